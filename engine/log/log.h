@@ -1,0 +1,45 @@
+#pragma once
+// Plain-text diagnostics: every line goes to stderr, to the log file when one is
+// open, and to an in-memory list that tests and play scripts read.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pz {
+
+enum class LogLevel { Info, Warning, Error };
+
+class Log {
+ public:
+  // The process-wide log.
+  static Log& get();
+
+  // Writes one line exactly as given (the game's diagnostic lines are compared verbatim).
+  void info(std::string_view line) { write(LogLevel::Info, line); }
+  // Warnings and errors carry a prefix on stderr and in the file, not in the list.
+  void warning(std::string_view line) { write(LogLevel::Warning, line); }
+  void error(std::string_view line) { write(LogLevel::Error, line); }
+  void write(LogLevel level, std::string_view line);
+
+  // Appends to this file from now on; returns false (and says so) when it cannot be opened.
+  bool openFile(const std::string& path);
+  void closeFile();
+  // Stops echoing to stderr (play runs keep their own output tidy).
+  void setEcho(bool on) { echo_ = on; }
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clearLines() { lines_.clear(); }
+  // Number of lines equal to / containing text.
+  int countEqual(std::string_view text) const;
+  int countContaining(std::string_view text) const;
+
+ private:
+  std::vector<std::string> lines_;
+  std::FILE* file_ = nullptr;
+  bool echo_ = true;
+};
+
+inline Log& log() { return Log::get(); }
+
+}  // namespace pz
