@@ -1,0 +1,5 @@
+#pragma once
+namespace pz {
+// Registers the engine's own component classes (idempotent).
+void registerEngineParts();
+}  // namespace pz

@@ -1,0 +1,98 @@
+#pragma once
+// The engine's drawable parts. Sizes are in world units; the renderer turns them into
+// pixels through the main camera.
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace pz {
+
+// "#rrggbb" or "#rrggbbaa"; anything else reads as white and is caught by the loader.
+bool parseColor(const std::string& text, Color& out);
+
+// A picture from the art set ("emoji:1f600" or one of our own SVG names).
+class Image : public Component {
+  PZ_COMPONENT(Image)
+ public:
+  template <class C>
+  static void reflect(ClassBuilder<C>& b) {
+    Component::reflect(b);
+    b.field("picture", &Image::picture).field("size", &Image::size).field("color", &Image::color);
+    b.field("alpha", &Image::alpha).field("raycast", &Image::raycast).field("flipX", &Image::flipX);
+  }
+  bool hitTest(Vec3 p) const override;
+  std::string picture;
+  Vec3 size{1, 1, 0};
+  std::string color = "#ffffff";
+  float alpha = 1;
+  bool raycast = false;  // whether it catches the pointer
+  bool flipX = false;
+};
+
+// A filled rounded rectangle: panels, bars, buttons' faces.
+class Panel : public Component {
+  PZ_COMPONENT(Panel)
+ public:
+  template <class C>
+  static void reflect(ClassBuilder<C>& b) {
+    Component::reflect(b);
+    b.field("size", &Panel::size).field("radius", &Panel::radius).field("color", &Panel::color);
+    b.field("alpha", &Panel::alpha).field("raycast", &Panel::raycast);
+    b.field("outline", &Panel::outline).field("outlineWidth", &Panel::outlineWidth);
+  }
+  bool hitTest(Vec3 p) const override;
+  Vec3 size{1, 1, 0};
+  float radius = 0.1f;
+  std::string color = "#ffffff";
+  float alpha = 1;
+  bool raycast = false;
+  std::string outline;  // colour of a border, "" for none
+  float outlineWidth = 0.03f;
+};
+
+// A text label; also the game's 3D text (the camera looks straight along z).
+class Label : public Component {
+  PZ_COMPONENT(Label)
+ public:
+  template <class C>
+  static void reflect(ClassBuilder<C>& b) {
+    Component::reflect(b);
+    b.field("text", &Label::text).field("fontSize", &Label::fontSize).field("color", &Label::color);
+    b.field("width", &Label::width).field("align", &Label::align).field("bold", &Label::bold);
+    b.field("alpha", &Label::alpha);
+  }
+  std::string text;
+  float fontSize = 0.4f;  // line height in world units
+  std::string color = "#202020";
+  float width = 0;        // wrap width in world units; 0 never wraps
+  std::string align = "center";  // left, center, right
+  bool bold = false;
+  float alpha = 1;
+};
+
+// Multiplies the opacity of everything drawn inside its object.
+class CanvasGroup : public Component {
+  PZ_COMPONENT(CanvasGroup)
+ public:
+  template <class C>
+  static void reflect(ClassBuilder<C>& b) {
+    Component::reflect(b);
+    b.field("alpha", &CanvasGroup::alpha);
+  }
+  float alpha = 1;
+};
+
+// The main camera: orthographic, looking along +z, `size` world units from centre to top.
+class Camera : public Component {
+  PZ_COMPONENT(Camera)
+ public:
+  template <class C>
+  static void reflect(ClassBuilder<C>& b) {
+    Component::reflect(b);
+    b.field("size", &Camera::size).field("background", &Camera::background);
+  }
+  float size = 5;
+  std::string background = "#f4efe6";
+};
+
+}  // namespace pz

@@ -1,0 +1,137 @@
+#pragma once
+// Per-class reflection: every component class declares its fields and public handlers
+// once. The scene loader wires fields by name, buttons call handlers by name and the
+// play-script runner reads and sets both.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/handle.h"
+
+// Gives a component class its reflected name (used for typed component references).
+#define PZ_CLASS(Name) \
+ public:               \
+  static const char* className() { return #Name; }
+
+namespace pz {
+
+class Component;
+
+// Data: free-form scene data (animation clips) that the class checks itself.
+enum class FieldType { Int, Float, Bool, String, Vec3, Object, Component, Data };
+
+struct FieldInfo {
+  std::string name;
+  FieldType type = FieldType::Int;
+  // For component references: the class the target must be (or derive from); "" for any.
+  std::string refClass;
+  // Address of the field inside a component of this class.
+  std::function<void*(Component&)> address;
+};
+
+struct HandlerInfo {
+  std::string name;
+  std::function<void(Component&)> call;
+};
+
+struct ClassInfo {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::vector<HandlerInfo> handlers;
+  // Names this class answers to besides its own (its C++ base classes' names).
+  std::vector<std::string> bases;
+  // Checks a loaded component's fields; returns "" or what is wrong.
+  std::function<std::string(Component&)> check;
+
+  const FieldInfo* field(const std::string& n) const;
+  const HandlerInfo* handler(const std::string& n) const;
+  bool isA(const std::string& cls) const;
+};
+
+// All registered component classes.
+class ClassRegistry {
+ public:
+  static ClassRegistry& get();
+  // Registers a class; a second class of the same name is a programming error.
+  ClassInfo& add(ClassInfo info);
+  const ClassInfo* find(const std::string& name) const;
+  const std::map<std::string, ClassInfo>& all() const { return classes_; }
+
+ private:
+  std::map<std::string, ClassInfo> classes_;
+};
+
+template <class T>
+struct IsCRef : std::false_type {};
+template <class T>
+struct IsCRef<CRef<T>> : std::true_type {
+  using Target = T;
+};
+
+// Builds one class's table: ClassBuilder<l12>("l12").field("X", &l12::X).handler("OK", &l12::OK)
+template <class C>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(std::string name, std::function<std::unique_ptr<Component>()> make = nullptr) {
+    info_.name = std::move(name);
+    info_.create = make ? std::move(make) : [] { return std::unique_ptr<Component>(new C()); };
+  }
+  template <class Owner, class M>
+  ClassBuilder& field(const std::string& name, M Owner::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.address = [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); };
+    if constexpr (std::is_same_v<M, int>) f.type = FieldType::Int;
+    else if constexpr (std::is_same_v<M, float>) f.type = FieldType::Float;
+    else if constexpr (std::is_same_v<M, bool>) f.type = FieldType::Bool;
+    else if constexpr (std::is_same_v<M, std::string>) f.type = FieldType::String;
+    else if constexpr (std::is_same_v<M, Vec3>) f.type = FieldType::Vec3;
+    else if constexpr (std::is_same_v<M, ObjRef>) f.type = FieldType::Object;
+    else if constexpr (std::is_same_v<M, nlohmann::json>) f.type = FieldType::Data;
+    else if constexpr (IsCRef<M>::value) {
+      f.type = FieldType::Component;
+      f.refClass = IsCRef<M>::Target::className();
+    } else static_assert(sizeof(M) == 0, "unsupported field type");
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  template <class Owner>
+  ClassBuilder& handler(const std::string& name, void (Owner::*fn)()) {
+    info_.handlers.push_back({name, [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});
+    return *this;
+  }
+  // Takes over a base class's fields and handlers: B provides
+  // `template <class C> static void reflect(ClassBuilder<C>&)` and `className()`.
+  template <class B>
+  ClassBuilder& base() {
+    info_.bases.push_back(B::className());
+    B::reflect(*this);
+    return *this;
+  }
+  // Validation the scene loader runs after wiring the fields.
+  ClassBuilder& check(std::function<std::string(C&)> fn) {
+    info_.check = [fn](Component& c) { return fn(static_cast<C&>(c)); };
+    return *this;
+  }
+  // Another name the class answers to (the C++ type behind a table of classes).
+  ClassBuilder& alias(const std::string& n) {
+    info_.bases.push_back(n);
+    return *this;
+  }
+  // Adds the class to the registry; returns a token usable as a static initialiser.
+  bool add() {
+    ClassRegistry::get().add(std::move(info_));
+    return true;
+  }
+
+ private:
+  ClassInfo info_;
+};
+
+}  // namespace pz

@@ -1,0 +1,448 @@
+#include "engine/core/scene_loader.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/core/parts/button.h"
+#include "engine/core/parts/visuals.h"
+#include "engine/log/log.h"
+
+namespace pz {
+
+using json = nlohmann::json;
+
+namespace {
+
+struct LoadError {
+  std::string text;
+};
+
+// Where a piece of scene data came from, for messages.
+struct Origin {
+  std::string file;
+  std::string path;  // JSON pointer
+  std::string at(const std::string& more = "") const { return file + ": " + (path + more).c_str(); }
+};
+
+[[noreturn]] void fail(const Origin& o, const std::string& more, const std::string& what) {
+  throw LoadError{o.at(more) + ": " + what};
+}
+
+struct PendingRef {
+  Component* comp;
+  const FieldInfo* field;
+  std::string ref;    // "#id" or "#id/Class"
+  std::string scope;  // id prefix of the template instance it was written in
+  Origin origin;
+};
+
+class Loader {
+ public:
+  Loader(WorldServices services, const SceneLoadOptions& opts)
+      : world_(std::make_unique<World>(std::move(services))), opts_(opts) {}
+
+  std::unique_ptr<World> run(const json& doc, const Origin& origin) {
+    loadDocument(doc, origin, {});
+    resolveRefs();
+    checkComponents();
+    return std::move(world_);
+  }
+
+ private:
+  static json parseFile(const std::string& path, const std::string& shown) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LoadError{shown + ": cannot read the file"};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseText(ss.str(), shown);
+  }
+
+ public:
+  static json parseText(const std::string& text, const std::string& shown) {
+    try {
+      return json::parse(text);
+    } catch (const json::parse_error& e) {
+      // Turn the byte offset into a line and column.
+      size_t line = 1, col = 1;
+      for (size_t i = 0; i < e.byte - 1 && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+          ++line;
+          col = 1;
+        } else {
+          ++col;
+        }
+      }
+      std::string msg = e.what();
+      auto p = msg.find("syntax error");
+      throw LoadError{shown + ":" + std::to_string(line) + ":" + std::to_string(col) + ": " +
+                      (p == std::string::npos ? msg : msg.substr(p))};
+    }
+  }
+
+ private:
+  void loadDocument(const json& doc, const Origin& origin, ObjRef parent) {
+    if (!doc.is_object()) fail(origin, "", "a scene file holds one JSON object");
+    for (auto& [k, v] : doc.items())
+      if (k != "scene" && k != "templates" && k != "objects" && k != "include" && k != "comment")
+        fail(origin, "/" + k, "unknown key (expected scene, templates, objects, include, comment)");
+    if (doc.contains("templates")) {
+      const json& t = doc["templates"];
+      if (!t.is_object()) fail(origin, "/templates", "must be an object of named templates");
+      for (auto& [name, body] : t.items()) {
+        if (templates_.count(name)) fail(origin, "/templates/" + name, "template defined twice");
+        templates_[name] = {body, {origin.file, origin.path + "/templates/" + name}};
+      }
+    }
+    if (doc.contains("objects")) {
+      const json& objs = doc["objects"];
+      if (!objs.is_array()) fail(origin, "/objects", "must be a list of objects");
+      for (size_t i = 0; i < objs.size(); ++i)
+        makeObject(objs[i], {origin.file, origin.path + "/objects/" + std::to_string(i)}, parent, "", {});
+    }
+    if (doc.contains("include")) {
+      const json& inc = doc["include"];
+      if (!inc.is_array()) fail(origin, "/include", "must be a list of {\"file\", \"parent\"}");
+      for (size_t i = 0; i < inc.size(); ++i) {
+        Origin io{origin.file, origin.path + "/include/" + std::to_string(i)};
+        const json& e = inc[i];
+        std::string file = e.is_string() ? e.get<std::string>() : e.is_object() ? e.value("file", "") : "";
+        if (file.empty()) fail(io, "", "an include names a \"file\"");
+        if (file.find("..") != std::string::npos || file.front() == '/')
+          fail(io, "/file", "include paths stay inside the scene folder");
+        ObjRef into;
+        if (e.is_object() && e.contains("parent")) {
+          std::string p = e.value("parent", "");
+          auto it = ids_.find(p.size() > 1 && p[0] == '#' ? p.substr(1) : "\x01");
+          if (it == ids_.end()) fail(io, "/parent", "no object with id " + p + " (it must come before the include)");
+          into = it->second;
+        }
+        json sub = parseFile(opts_.sceneDir + "/" + file, file);
+        loadDocument(sub, {file, ""}, into);
+      }
+    }
+  }
+
+  static Vec3 readVec(const json& v, const Origin& o, const std::string& at, Vec3 def, bool allowScalar) {
+    if (allowScalar && v.is_number()) {
+      float s = v.get<float>();
+      return {s, s, s};
+    }
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) fail(o, at, "expected [x, y] or [x, y, z]");
+    for (const auto& n : v)
+      if (!n.is_number()) fail(o, at, "expected numbers");
+    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : def.z};
+  }
+
+  // Applies "set" overrides of a template instance to the expanded JSON.
+  static void applyOverride(json& root, const std::string& key, const json& value, const Origin& o) {
+    // key: "ID.prop" | "ID/Class.field" | ".prop" (the instance root) | "/Class.field"
+    std::string idPart, cls, field;
+    auto slash = key.find('/');
+    auto dot = key.rfind('.');
+    if (dot == std::string::npos) fail(o, "/set/" + key, "override keys look like id.prop or id/Class.field");
+    field = key.substr(dot + 1);
+    if (slash != std::string::npos && slash < dot) {
+      idPart = key.substr(0, slash);
+      cls = key.substr(slash + 1, dot - slash - 1);
+    } else {
+      idPart = key.substr(0, dot);
+    }
+    json* target = idPart.empty() ? &root : findById(root, idPart);
+    if (!target) fail(o, "/set/" + key, "the template has no object with id " + idPart);
+    if (cls.empty()) {
+      (*target)[field] = value;
+      return;
+    }
+    if (target->contains("components"))
+      for (auto& c : (*target)["components"])
+        if (c.value("class", "") == cls) {
+          c[field] = value;
+          return;
+        }
+    fail(o, "/set/" + key, "object " + idPart + " has no " + cls + " component in the template");
+  }
+
+  static json* findById(json& node, const std::string& id) {
+    if (node.is_object()) {
+      if (node.value("id", "") == id) return &node;
+      if (node.contains("children"))
+        for (auto& c : node["children"])
+          if (json* f = findById(c, id)) return f;
+    }
+    return nullptr;
+  }
+
+  ObjRef makeObject(const json& srcNode, const Origin& o, ObjRef parent, const std::string& scope,
+                    const Origin& instanceOrigin) {
+    if (!srcNode.is_object()) fail(o, "", "an object is a JSON object");
+    json node = srcNode;
+    Origin where = o;
+    std::string innerScope = scope;
+    if (node.contains("use")) {
+      // A template instance: the template's body with this node's keys and overrides on top.
+      std::string tname = node["use"].is_string() ? node["use"].get<std::string>() : "";
+      auto it = templates_.find(tname);
+      if (it == templates_.end()) fail(o, "/use", "no template named " + tname);
+      json body = it->second.first;
+      if (!body.is_object()) fail(it->second.second, "", "a template is one object");
+      std::string instId = node.value("id", "");
+      if (instId.empty()) fail(o, "", "a template instance needs an id (it scopes the ids inside)");
+      if (node.contains("set")) {
+        if (!node["set"].is_object()) fail(o, "/set", "must be an object of overrides");
+        for (auto& [k, v] : node["set"].items()) applyOverride(body, k, v, o);
+      }
+      for (auto& [k, v] : node.items()) {
+        if (k == "use" || k == "set") continue;
+        if (k == "children") {
+          for (const auto& ch : v) body["children"].push_back(ch);
+        } else if (k == "components") {
+          for (const auto& c : v) body["components"].push_back(c);
+        } else {
+          body[k] = v;
+        }
+      }
+      body.erase("id");
+      node = std::move(body);
+      where = {it->second.second.file, it->second.second.path + " (as " + o.at() + ")"};
+      innerScope = scope + instId + ":";
+      registerId(instId, scope, o);
+      pendingIdObject_ = scope + instId;
+    }
+    static const std::set<std::string> keys = {"id",    "name",  "tag",        "active",   "pos",
+                                               "scale", "rot",   "layer",      "components", "children",
+                                               "template", "comment"};
+    for (auto& [k, v] : node.items())
+      if (!keys.count(k)) fail(where, "/" + k, "unknown object key");
+    bool isTemplate = node.value("template", false);
+    ObjRef into = isTemplate ? world_->templateHolder() : parent;
+    std::string name = node.contains("name") ? node["name"].get<std::string>() : node.value("id", std::string("Object"));
+    ObjRef r = world_->create(name, into);
+    Object& obj = *world_->get(r);
+    if (!pendingIdObject_.empty()) {
+      ids_[pendingIdObject_] = r;
+      pendingIdObject_.clear();
+    }
+    if (node.contains("id")) {
+      if (!node["id"].is_string()) fail(where, "/id", "must be a string");
+      std::string id = node["id"];
+      registerId(id, innerScope, where);
+      ids_[innerScope + id] = r;
+    }
+    if (node.contains("tag")) {
+      if (!node["tag"].is_string()) fail(where, "/tag", "must be a string");
+      obj.tag = node["tag"];
+    }
+    if (node.contains("pos")) obj.position = readVec(node["pos"], where, "/pos", {}, false);
+    if (node.contains("scale")) obj.scale = readVec(node["scale"], where, "/scale", {1, 1, 1}, true);
+    if (node.contains("rot")) {
+      if (!node["rot"].is_number()) fail(where, "/rot", "must be a number (degrees)");
+      obj.rotation = node["rot"];
+    }
+    if (node.contains("layer")) {
+      if (!node["layer"].is_number_integer()) fail(where, "/layer", "must be an integer");
+      obj.layer = node["layer"];
+    }
+    if (node.contains("components")) {
+      const json& comps = node["components"];
+      if (!comps.is_array()) fail(where, "/components", "must be a list");
+      for (size_t i = 0; i < comps.size(); ++i)
+        makeComponent(r, comps[i], {where.file, where.path + "/components/" + std::to_string(i)}, innerScope);
+    }
+    if (node.contains("children")) {
+      const json& ch = node["children"];
+      if (!ch.is_array()) fail(where, "/children", "must be a list");
+      for (size_t i = 0; i < ch.size(); ++i)
+        makeObject(ch[i], {where.file, where.path + "/children/" + std::to_string(i)}, r, innerScope, instanceOrigin);
+    }
+    if (node.contains("active")) {
+      if (!node["active"].is_boolean()) fail(where, "/active", "must be true or false");
+      world_->setActive(r, node["active"].get<bool>());
+    }
+    return r;
+  }
+
+  void registerId(const std::string& id, const std::string& scope, const Origin& o) {
+    if (id.empty() || id.find_first_of("#/:. ") != std::string::npos)
+      fail(o, "/id", "ids are non-empty and use no '#', '/', ':', '.' or spaces");
+    if (ids_.count(scope + id) || seen_.count(scope + id)) fail(o, "/id", "duplicate id " + scope + id);
+    seen_.insert(scope + id);
+  }
+
+  void makeComponent(ObjRef obj, const json& j, const Origin& o, const std::string& scope) {
+    if (!j.is_object() || !j.contains("class") || !j["class"].is_string())
+      fail(o, "", "a component is an object with a \"class\"");
+    std::string cls = j["class"];
+    const ClassInfo* info = ClassRegistry::get().find(cls);
+    if (!info) fail(o, "/class", "unknown class " + cls);
+    Component* c = world_->addComponent(obj, cls);
+    comp_origins_[c] = o;
+    for (auto& [k, v] : j.items()) {
+      if (k == "class" || k == "comment") continue;
+      const FieldInfo* f = info->field(k);
+      if (!f) fail(o, "/" + k, cls + " has no field " + k);
+      setField(*c, *f, v, o, "/" + k, scope);
+    }
+  }
+
+  void setField(Component& c, const FieldInfo& f, const json& v, const Origin& o, const std::string& at,
+                const std::string& scope) {
+    void* p = f.address(c);
+    auto want = [&](bool ok, const char* what) {
+      if (!ok) fail(o, at, std::string("expected ") + what + ", found " + v.dump());
+    };
+    switch (f.type) {
+      case FieldType::Int:
+        want(v.is_number_integer(), "an integer");
+        *static_cast<int*>(p) = v.get<int>();
+        break;
+      case FieldType::Float:
+        want(v.is_number(), "a number");
+        *static_cast<float*>(p) = v.get<float>();
+        break;
+      case FieldType::Bool:
+        want(v.is_boolean(), "true or false");
+        *static_cast<bool*>(p) = v.get<bool>();
+        break;
+      case FieldType::String:
+        want(v.is_string(), "a string");
+        *static_cast<std::string*>(p) = v.get<std::string>();
+        break;
+      case FieldType::Vec3:
+        *static_cast<Vec3*>(p) = readVec(v, o, at, {}, false);
+        break;
+      case FieldType::Data:
+        *static_cast<json*>(p) = v;
+        break;
+      case FieldType::Object:
+      case FieldType::Component:
+        if (v.is_null()) break;
+        want(v.is_string() && v.get<std::string>().size() > 1 && v.get<std::string>()[0] == '#',
+             "a reference \"#id\" or \"#id/Class\"");
+        refs_.push_back({&c, &f, v.get<std::string>(), scope, {o.file, o.path + at}});
+        break;
+    }
+  }
+
+  ObjRef lookup(const std::string& id, const std::string& scope) const {
+    // Innermost template scope first, then outward to the file's own ids.
+    std::string s = scope;
+    while (true) {
+      auto it = ids_.find(s + id);
+      if (it != ids_.end()) return it->second;
+      if (s.empty()) return {};
+      auto cut = s.rfind(':', s.size() - 2);
+      s = cut == std::string::npos ? "" : s.substr(0, cut + 1);
+    }
+  }
+
+  void resolveRefs() {
+    for (auto& r : refs_) {
+      std::string body = r.ref.substr(1), cls;
+      auto slash = body.find('/');
+      if (slash != std::string::npos) {
+        cls = body.substr(slash + 1);
+        body = body.substr(0, slash);
+      }
+      ObjRef obj = lookup(body, r.scope);
+      if (!obj) fail(r.origin, "", "missing target: no object with id " + body);
+      if (r.field->type == FieldType::Object) {
+        if (!cls.empty()) fail(r.origin, "", "an object field takes \"#id\" without a class");
+        *static_cast<ObjRef*>(r.field->address(*r.comp)) = obj;
+        continue;
+      }
+      std::string want = cls.empty() ? r.field->refClass : cls;
+      Component* found = nullptr;
+      for (Component* c : world_->componentsOf(obj))
+        if (c->classInfo().isA(want) && (cls.empty() || c->classInfo().isA(r.field->refClass))) {
+          found = c;
+          break;
+        }
+      if (!found)
+        fail(r.origin, "", "missing target: object " + body + " has no " + (want.empty() ? "component" : want) +
+                               (want.empty() || want == r.field->refClass ? "" : " of kind " + r.field->refClass));
+      *static_cast<CRef<Component>*>(r.field->address(*r.comp)) = CRef<Component>(world_.get(), found->id());
+    }
+  }
+
+  void checkComponents() {
+    // Buttons must call handlers that exist; pictures and colours must exist; classes check themselves.
+    for (Component* c : world_->allComponents()) {
+      const Origin& o = originOf(c);
+      if (auto* b = dynamic_cast<Button*>(c)) {
+        auto check = [&](const CRef<Component>& t, const std::string& h, const char* field) {
+          if (h.empty()) return;
+          Component* target = t.get();
+          if (!target) fail(o, std::string("/") + field, "button handler " + h + " has no target component");
+          if (!target->classInfo().handler(h))
+            fail(o, std::string("/") + field, target->name() + " has no handler " + h);
+        };
+        check(b->target, b->handler, "handler");
+        check(b->target2, b->handler2, "handler2");
+      }
+      for (const FieldInfo& f : c->classInfo().fields) {
+        if (f.type != FieldType::String) continue;
+        const std::string& v = *static_cast<std::string*>(f.address(*c));
+        Color col;
+        if ((f.name == "color" || f.name == "background" || (f.name == "outline" && !v.empty())) && !parseColor(v, col))
+          fail(o, "/" + f.name, "colours are written #rrggbb or #rrggbbaa, found \"" + v + "\"");
+        if (f.name == "picture" && !v.empty() && opts_.pictureExists && !opts_.pictureExists(v))
+          fail(o, "/picture", "no picture named " + v);
+      }
+      if (c->classInfo().check) {
+        std::string e = c->classInfo().check(*c);
+        if (!e.empty()) fail(o, "", e);
+      }
+    }
+  }
+
+  const Origin& originOf(Component* c) {
+    auto it = comp_origins_.find(c);
+    return it == comp_origins_.end() ? sceneOrigin_ : it->second;
+  }
+
+ public:
+  Origin sceneOrigin_;
+
+ private:
+  std::unique_ptr<World> world_;
+  const SceneLoadOptions& opts_;
+  std::map<std::string, std::pair<json, Origin>> templates_;
+  std::map<std::string, ObjRef> ids_;
+  std::set<std::string> seen_;
+  std::vector<PendingRef> refs_;
+  std::string pendingIdObject_;
+  std::map<Component*, Origin> comp_origins_;
+};
+
+}  // namespace
+
+SceneLoadResult loadSceneText(const std::string& text, const std::string& fileName, WorldServices services,
+                              const SceneLoadOptions& opts) {
+  SceneLoadResult out;
+  try {
+    json doc = Loader::parseText(text, fileName);
+    Loader l(std::move(services), opts);
+    l.sceneOrigin_ = {fileName, ""};
+    out.world = l.run(doc, {fileName, ""});
+  } catch (const LoadError& e) {
+    out.error = e.text;
+  } catch (const json::exception& e) {
+    out.error = fileName + ": " + e.what();
+  }
+  return out;
+}
+
+SceneLoadResult loadScene(const std::string& name, WorldServices services, const SceneLoadOptions& opts) {
+  std::string file = name + ".json";
+  std::ifstream in(opts.sceneDir + "/" + file, std::ios::binary);
+  if (!in) return {nullptr, file + ": no such scene (looked in " + opts.sceneDir + ")"};
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto r = loadSceneText(ss.str(), file, std::move(services), opts);
+  if (r.world) r.world->sceneName = name;
+  return r;
+}
+
+}  // namespace pz
