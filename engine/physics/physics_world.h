@@ -1,0 +1,41 @@
+#pragma once
+// Box2D behind the scene: bodies follow their objects' transforms, dynamic bodies move
+// their objects, and contacts reach the components of both objects after each step.
+#include <memory>
+#include <vector>
+
+#include "engine/core/world.h"
+
+class b2World;
+
+namespace pz {
+
+class Body;
+class ContactRecorder;
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(World& world);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // One step of `dt` seconds: sync bodies from objects, step, write back, deliver contacts.
+  void step(float dt);
+  int bodyCount() const;
+
+ private:
+  void sync();
+  void create(Body& b);
+  void deliver();
+
+  World& world_;
+  std::unique_ptr<b2World> b2_;
+  std::unique_ptr<ContactRecorder> contacts_;
+  std::vector<SlotId> bodies_;  // components that own a b2Body
+};
+
+// Registers Body (idempotent).
+void registerPhysicsParts();
+
+}  // namespace pz

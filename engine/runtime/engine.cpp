@@ -1,0 +1,253 @@
+#include "engine/runtime/engine.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/parts/register.h"
+#include "engine/core/scene_loader.h"
+#include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/font_chain.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/render_target.h"
+#include "engine/render/screenshot.h"
+#include "engine/store/store.h"
+
+namespace pz {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kMaxStepsPerFrame = 8;  // a long stall must not snowball into more work
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+  registerEngineParts();
+  registerPhysicsParts();
+}
+
+Engine::~Engine() {
+  if (!abandoned_) quit();
+  physics_.reset();
+  world_.reset();
+  renderer_.reset();
+  fonts_.reset();
+  pictures_.reset();
+  target_.reset();
+  audio_.reset();
+  if (sdl_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
+}
+
+bool Engine::init() {
+  data_dir_ = config_.dataDir;
+  if (data_dir_.empty()) {
+    char* p = SDL_GetPrefPath("Puzzlora", "Puzzlora");
+    if (p) {
+      data_dir_ = p;
+      SDL_free(p);
+    } else {
+      data_dir_ = ".";
+    }
+  }
+  std::error_code ec;
+  fs::create_directories(data_dir_, ec);
+  cache_dir_ = config_.cacheDir.empty() ? (fs::path(data_dir_) / "cache").string() : config_.cacheDir;
+  fs::create_directories(cache_dir_, ec);
+  log().openFile((fs::path(data_dir_) / "puzzlora.log").string());
+  store_ = Store::open((fs::path(data_dir_) / "puzzlora.db").string());
+
+  audio_ = std::make_unique<AudioSystem>();
+  if (config_.audio) audio_->open();
+
+  if (!config_.render) {
+    // Still answers which pictures exist, so scene checks are the same headless.
+    pictures_ = std::make_unique<PictureCache>(nullptr, PictureDirs::underAssets(config_.assetsDir));
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+      return false;
+    }
+    sdl_video_ = true;
+    target_ = config_.window ? RenderTarget::createWindowed("Puzzlora") : RenderTarget::createHeadless();
+    if (!target_) {
+      error_ = std::string("cannot create the renderer: ") + SDL_GetError();
+      return false;
+    }
+    pictures_ = std::make_unique<PictureCache>(target_->renderer(), PictureDirs::underAssets(config_.assetsDir));
+    std::vector<FontFace> faces;
+    if (config_.fonts.empty()) {
+      std::string f = config_.assetsDir + "/fonts/";
+      faces = {{f + "NotoSans-Bold.ttf", true}, {f + "NotoSans-Regular.ttf", false}, {f + "DroidSansFallbackFull.ttf", false}};
+    } else {
+      for (auto& p : config_.fonts) faces.push_back({p, p.find("Bold") != std::string::npos});
+    }
+    fonts_ = std::make_unique<FontChain>(target_->renderer(), faces);
+    renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), *pictures_, *fonts_);
+  }
+  return true;
+}
+
+WorldServices Engine::services() {
+  WorldServices s;
+  s.store = store_.get();
+  s.input = &input_;
+  s.time = &time_;
+  s.audio = audio_.get();
+  s.random = &random_;
+  s.loadScene = [this](const std::string& n) { requestScene(n); };
+  return s;
+}
+
+const std::string& Engine::sceneName() const {
+  static const std::string none;
+  return world_ ? world_->sceneName : none;
+}
+
+bool Engine::loadScene(const std::string& name, std::string* error) {
+  SceneLoadOptions opts;
+  opts.sceneDir = config_.assetsDir + "/scenes";
+  opts.pictureExists = [this](const std::string& p) { return pictures_->exists(p); };
+  SceneLoadResult r = pz::loadScene(name, services(), opts);
+  if (!r.world) {
+    log().error("scene load failed: " + r.error);
+    if (error) *error = r.error;
+    return false;
+  }
+  if (store_) store_->checkpoint();
+  swapWorld(std::move(r.world));
+  return true;
+}
+
+void Engine::swapWorld(std::unique_ptr<World> w) {
+  physics_.reset();
+  world_ = std::move(w);
+  physics_ = std::make_unique<PhysicsWorld>(*world_);
+  physics_accumulator_ = 0;
+  pressed_ = {};
+  input_.cursorVisible = true;
+  if (renderer_) renderer_->sceneChanged();
+  if (onSceneLoaded) onSceneLoaded(*world_);
+}
+
+View Engine::view() const { return world_ ? View::of(*world_) : View{}; }
+
+ObjRef Engine::hitTest(Vec2 screen) const {
+  if (!world_) return {};
+  Vec3 p = view().toWorld(screen);
+  auto order = drawOrder(*world_);
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    for (Component* c : world_->componentsOf(*it))
+      if (c->enabled && c->hitTest(p)) return *it;
+  return {};
+}
+
+void Engine::deliverPointer() {
+  if (!world_) return;
+  PointerEvent ev{input_.pointerPosition(), view().toWorld(input_.pointerPosition())};
+  auto send = [&](ObjRef to, auto fn) {
+    for (Component* c : world_->componentsOf(to)) {
+      if (!to.get() || !to.get()->visible()) return;
+      if (c->enabled) fn(*c);
+    }
+  };
+  if (input_.pointerPressedThisFrame()) {
+    pressed_ = hitTest(input_.pointerPosition());
+    if (pressed_) send(pressed_, [&](Component& c) { c.onPointerDown(ev); });
+  }
+  if (input_.pointerHeld() && pressed_ && !input_.pointerPressedThisFrame())
+    send(pressed_, [&](Component& c) { c.onPointerDrag(ev); });
+  if (input_.pointerReleasedThisFrame() && pressed_) {
+    ObjRef was = pressed_;
+    pressed_ = {};
+    send(was, [&](Component& c) { c.onPointerUp(ev); });
+    if (hitTest(input_.pointerPosition()) == was) send(was, [&](Component& c) { c.onPointerClick(ev); });
+  }
+}
+
+void Engine::frame(float unscaledDelta) {
+  if (!world_) return;
+  World& w = *world_;
+  time_.frame += 1;
+  time_.unscaledDelta = unscaledDelta;
+  time_.unscaledTime += unscaledDelta;
+  time_.delta = unscaledDelta * time_.timeScale;
+
+  w.startPending();
+
+  // Physics: fixed steps of scaled time.
+  physics_accumulator_ += double(unscaledDelta) * time_.timeScale;
+  int steps = 0;
+  float frameDelta = time_.delta;
+  while (physics_accumulator_ + 1e-9 >= Time::kFixedStep && steps < kMaxStepsPerFrame) {
+    physics_accumulator_ -= Time::kFixedStep;
+    ++steps;
+    time_.delta = Time::kFixedStep;
+    w.fixedUpdate();
+    physics_->step(Time::kFixedStep);
+    time_.physicsSteps += 1;
+  }
+  if (steps == kMaxStepsPerFrame) physics_accumulator_ = 0;
+  time_.delta = frameDelta;
+  time_.scaledTime += time_.delta;
+
+  deliverPointer();
+  w.startPending();
+  w.update();
+  w.runRoutines();
+  w.lateUpdate();
+
+  if (renderer_) {
+    renderer_->draw(w);
+    for (auto& c : captures_) {
+      bool ok = saveScreenshot(target_->renderer(), c.path);
+      if (c.done) c.done(ok);
+    }
+    captures_.clear();
+    target_->present();
+  } else {
+    for (auto& c : captures_) {
+      log().error("cannot capture " + c.path + ": nothing is rendered in this run");
+      if (c.done) c.done(false);
+    }
+    captures_.clear();
+  }
+  w.runEndOfFrameRoutines();
+  w.flushDestroyed();
+  input_.endFrame();
+  store_->commit();
+
+  if (!pending_scene_.empty()) {
+    std::string next = std::move(pending_scene_);
+    pending_scene_.clear();
+    loadScene(next);
+  }
+}
+
+void Engine::captureAtEndOfFrame(const std::string& path, std::function<void(bool)> done) {
+  captures_.push_back({path, std::move(done)});
+}
+
+bool Engine::saveFrame(const std::string& path) {
+  if (!target_) {
+    log().error("cannot save " + path + ": nothing is rendered in this run");
+    return false;
+  }
+  return saveScreenshot(target_->renderer(), path);
+}
+
+void Engine::onBackground() {
+  if (store_) store_->checkpoint();
+}
+
+void Engine::quit() {
+  if (store_ && !abandoned_) store_->checkpoint();
+}
+
+void Engine::abandon() {
+  abandoned_ = true;
+  if (store_) store_->abandon();
+}
+
+}  // namespace pz

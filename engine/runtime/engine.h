@@ -1,0 +1,124 @@
+#pragma once
+// The engine: one scene at a time, the frame loop in the documented order, and the
+// subsystems every scene shares (store, input, time, audio, rendering).
+//
+// Frame order: start pending → physics steps (fixed update, contacts) → input (pointer
+// callbacks, clicks) → start pending → update → routines → late update → render →
+// screen captures → end-of-frame routines → destroyed objects freed → store commit →
+// deferred scene load.
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/runtime/scene_renderer.h"
+
+namespace pz {
+
+class Store;
+class AudioSystem;
+class RenderTarget;
+class PictureCache;
+class FontChain;
+class PhysicsWorld;
+
+struct EngineConfig {
+  std::string assetsDir = "assets";
+  std::string dataDir;    // store and log file; empty: SDL's preferences folder
+  std::string cacheDir;   // screenshots for sharing; empty: <dataDir>/cache
+  bool window = false;    // a real window; otherwise an off-screen frame
+  bool render = true;     // headless runs may skip drawing altogether
+  bool audio = true;
+  uint32_t seed = 1;
+  std::vector<std::string> fonts;  // empty: the shipped chain under <assets>/fonts
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Opens the store, the renderer and the audio. False with `error()` set on failure.
+  bool init();
+  const std::string& error() const { return error_; }
+  const EngineConfig& config() const { return config_; }
+
+  // Loads a scene at once (between frames). On failure the current scene stays and the
+  // error is logged and returned.
+  bool loadScene(const std::string& name, std::string* error = nullptr);
+  // Asks for a load at the end of the current frame (what scripts call).
+  void requestScene(const std::string& name) { pending_scene_ = name; }
+  World* world() const { return world_.get(); }
+  const std::string& sceneName() const;
+  // Runs once after every scene load, before the scene's first frame.
+  std::function<void(World&)> onSceneLoaded;
+
+  // One frame of `unscaledDelta` seconds.
+  void frame(float unscaledDelta = 1.f / 60.f);
+
+  Store& store() { return *store_; }
+  Input& input() { return input_; }
+  Time& time() { return time_; }
+  AudioSystem& audio() { return *audio_; }
+  std::mt19937& random() { return random_; }
+  RenderTarget* renderTarget() { return target_.get(); }
+  PictureCache* pictures() { return pictures_.get(); }
+  FontChain* fonts() { return fonts_.get(); }
+
+  // The camera of the current scene.
+  View view() const;
+  // The topmost visible object under a logical screen point that takes the pointer.
+  ObjRef hitTest(Vec2 screen) const;
+
+  // Saves the next rendered frame as a 24-bit PNG; `done` gets whether it was written.
+  void captureAtEndOfFrame(const std::string& path, std::function<void(bool)> done = nullptr);
+  // Saves the last rendered frame now.
+  bool saveFrame(const std::string& path);
+
+  // App lifecycle: the store is checkpointed on each.
+  void onBackground();
+  void quit();
+  // Ends without flushing anything beyond what frames already committed (a crash or kill).
+  void abandon();
+
+  // Data folders actually in use.
+  const std::string& dataDir() const { return data_dir_; }
+  const std::string& cacheDir() const { return cache_dir_; }
+
+ private:
+  void deliverPointer();
+  void swapWorld(std::unique_ptr<World> w);
+  WorldServices services();
+
+  EngineConfig config_;
+  std::string error_, data_dir_, cache_dir_;
+  std::unique_ptr<Store> store_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<RenderTarget> target_;
+  std::unique_ptr<PictureCache> pictures_;
+  std::unique_ptr<FontChain> fonts_;
+  std::unique_ptr<SceneRenderer> renderer_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<World> world_;
+  Input input_;
+  Time time_;
+  std::mt19937 random_;
+  double physics_accumulator_ = 0;
+  std::string pending_scene_;
+  ObjRef pressed_;  // object the held pointer went down on
+  bool sdl_video_ = false;
+  bool abandoned_ = false;
+  struct Capture {
+    std::string path;
+    std::function<void(bool)> done;
+  };
+  std::vector<Capture> captures_;
+};
+
+}  // namespace pz

@@ -1,0 +1,161 @@
+#include "engine/runtime/scene_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/parts/visuals.h"
+#include "engine/render/font_chain.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shapes.h"
+
+namespace pz {
+
+float View::pixelsPerUnit() const { return (kLogicalHeight / 2.f) / size; }
+
+Vec2 View::toScreen(Vec3 w) const {
+  float ppu = pixelsPerUnit();
+  return {kLogicalWidth / 2.f + (w.x - centre.x) * ppu, kLogicalHeight / 2.f - (w.y - centre.y) * ppu};
+}
+
+Vec3 View::toWorld(Vec2 px, float depth) const {
+  float ppu = pixelsPerUnit();
+  return {centre.x + (px.x - kLogicalWidth / 2.f) / ppu, centre.y - (px.y - kLogicalHeight / 2.f) / ppu, depth};
+}
+
+View View::of(const World& w) {
+  View v;
+  for (Component* c : w.allComponents()) {
+    if (auto* cam = dynamic_cast<Camera*>(c)) {
+      v.centre = w.worldPosition(cam->gameObject());
+      v.size = cam->size > 0 ? cam->size : 5;
+      break;
+    }
+  }
+  return v;
+}
+
+std::vector<ObjRef> drawOrder(const World& w) {
+  std::vector<ObjRef> out;
+  std::function<void(const std::vector<ObjRef>&)> visit = [&](const std::vector<ObjRef>& list) {
+    std::vector<Object*> objs;
+    for (ObjRef r : list)
+      if (Object* o = w.get(r); o && o->visible()) objs.push_back(o);
+    std::stable_sort(objs.begin(), objs.end(), [](Object* a, Object* b) { return a->layer < b->layer; });
+    for (Object* o : objs) {
+      out.push_back(o->self());
+      visit(o->children());
+    }
+  };
+  visit(w.roots());
+  return out;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* r, PictureCache& pictures, FontChain& fonts)
+    : r_(r), pictures_(pictures), fonts_(fonts) {}
+
+void SceneRenderer::sceneChanged() {
+  pictures_.clear();
+  fonts_.clear();
+}
+
+namespace {
+SDL_Color toSdl(const std::string& text, float alpha) {
+  Color c;
+  parseColor(text, c);
+  auto b = [](float f) { return Uint8(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
+}
+
+float groupAlpha(const World& w, ObjRef r) {
+  float a = 1;
+  for (Object* o = w.get(r); o; o = w.get(o->parent()))
+    for (SlotId id : o->components())
+      if (auto* g = dynamic_cast<CanvasGroup*>(w.component(id)); g && g->enabled) a *= g->alpha;
+  return a;
+}
+}  // namespace
+
+void SceneRenderer::draw(const World& w) {
+  View view = View::of(w);
+  Color bg{0.96f, 0.94f, 0.9f, 1};
+  for (Component* c : w.allComponents())
+    if (auto* cam = dynamic_cast<Camera*>(c)) {
+      parseColor(cam->background, bg);
+      break;
+    }
+  SDL_SetRenderDrawColor(r_, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
+  SDL_RenderClear(r_);
+  float ppu = view.pixelsPerUnit();
+  float px = 1;  // output pixels per logical pixel, for sharp rasterising
+  {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r_, &ow, &oh);
+    float sx = ow / float(kLogicalWidth), sy = oh / float(kLogicalHeight);
+    px = std::max(1.f, std::min(sx, sy));
+  }
+  for (ObjRef ref : drawOrder(w)) {
+    Object* o = w.get(ref);
+    float ga = groupAlpha(w, ref);
+    if (ga <= 0.001f) continue;
+    Vec3 wp = w.worldPosition(ref);
+    Vec3 ws = w.worldScale(ref);
+    float rot = w.worldRotation(ref);
+    Vec2 c = view.toScreen(wp);
+    for (SlotId id : o->components()) {
+      Component* comp = w.component(id);
+      if (!comp || !comp->enabled) continue;
+      if (auto* p = dynamic_cast<Panel*>(comp)) {
+        float pw = std::fabs(p->size.x * ws.x) * ppu, ph = std::fabs(p->size.y * ws.y) * ppu;
+        SDL_FRect rect{c.x - pw / 2, c.y - ph / 2, pw, ph};
+        float rad = p->radius * ppu * std::min(std::fabs(ws.x), std::fabs(ws.y));
+        if (!p->outline.empty()) {
+          float ow = p->outlineWidth * ppu;
+          fillRoundedRect(r_, {rect.x - ow, rect.y - ow, rect.w + 2 * ow, rect.h + 2 * ow}, rad + ow,
+                          toSdl(p->outline, p->alpha * ga));
+        }
+        fillRoundedRect(r_, rect, rad, toSdl(p->color, p->alpha * ga));
+      } else if (auto* img = dynamic_cast<Image*>(comp)) {
+        if (img->picture.empty()) continue;
+        float iw = std::fabs(img->size.x * ws.x) * ppu, ih = std::fabs(img->size.y * ws.y) * ppu;
+        if (iw < 1 || ih < 1) continue;
+        SDL_Texture* t = pictures_.texture(img->picture, int(std::lround(iw * px)), int(std::lround(ih * px)));
+        SDL_FRect rect{c.x - iw / 2, c.y - ih / 2, iw, ih};
+        if (img->flipX != (ws.x < 0)) {
+          // Mirror by drawing with SDL's flip; rotation stays about the centre.
+          SDL_SetTextureAlphaMod(t, Uint8(std::clamp(img->alpha * ga, 0.f, 1.f) * 255));
+          SDL_FRect d = rect;
+          SDL_RenderCopyExF(r_, t, nullptr, &d, -rot, nullptr, SDL_FLIP_HORIZONTAL);
+        } else {
+          drawTexture(r_, t, rect, -rot, img->alpha * ga, toSdl(img->color, 1));
+        }
+      } else if (auto* l = dynamic_cast<Label*>(comp)) {
+        if (l->text.empty()) continue;
+        TextStyle st;
+        float sizePx = l->fontSize * ppu * std::fabs(ws.y);
+        if (sizePx < 2) continue;
+        st.sizePx = int(std::lround(sizePx * px));
+        Color col;
+        parseColor(l->color, col);
+        st.color = toSdl(l->color, 1);
+        st.bold = l->bold;
+        st.wrapWidth = l->width > 0 ? int(l->width * ppu * std::fabs(ws.x) * px) : 0;
+        st.align = l->align == "left" ? TextAlign::Left : l->align == "right" ? TextAlign::Right : TextAlign::Center;
+        TextImage ti = fonts_.text(l->text, st);
+        if (!ti.texture) continue;
+        float tw = ti.width / px, th = ti.height / px;
+        float x = c.x - tw / 2;
+        if (l->width > 0 && st.align != TextAlign::Center) {
+          float box = l->width * ppu * std::fabs(ws.x);
+          x = st.align == TextAlign::Left ? c.x - box / 2 : c.x + box / 2 - tw;
+        }
+        drawTexture(r_, ti.texture, {x, c.y - th / 2, tw, th}, -rot, l->alpha * ga * col.a);
+      }
+    }
+  }
+}
+
+}  // namespace pz
