@@ -1,1 +1,80 @@
-int main() { return 0; }
+// puzzlora: the game in a window, headless, running play scripts, or benchmarking.
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/desktop_loop.h"
+#include "app/play/runner.h"
+#include "app/bench.h"
+#include "engine/log/log.h"
+#include "engine/runtime/engine.h"
+#include "game/game.h"
+#include "game/settings.h"
+#include "platform/device.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string defaultAssets(const char* argv0) {
+  fs::path exe = fs::weakly_canonical(fs::path(argv0));
+  for (fs::path p : {exe.parent_path() / "assets", fs::path("assets")})
+    if (fs::exists(p / "scenes")) return p.string();
+  return (exe.parent_path() / "assets").string();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Puzzlora, a trick-puzzle game"};
+  std::string assets = defaultAssets(argv[0]);
+  std::string dataDir, scene, screenshot;
+  std::vector<std::string> plays;
+  bool headless = false, bench = false, benchQuick = false;
+  int frames = 1;
+  app.add_option("--assets", assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+  app.add_option("--data-dir", dataDir, "Folder of the save data and log (default: the system's app data folder)");
+  app.add_option("--scene", scene, "Scene to start in (default: the settings' start scene)");
+  app.add_flag("--headless", headless, "Run without a window");
+  app.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
+  app.add_option("--screenshot", screenshot, "Headless: save the last frame as this PNG");
+  app.add_option("--play", plays, "Run play scripts and report")->check(CLI::ExistingFile);
+  app.add_flag("--bench", bench, "Measure load, frame and store costs and print a table");
+  app.add_flag("--quick", benchQuick, "With --bench: few repetitions (a smoke run)");
+  CLI11_PARSE(app, argc, argv);
+
+  if (!plays.empty()) return pz::play::runFiles(plays, {assets});
+  if (bench) return pz::runBenchmark(assets, benchQuick);
+
+  pz::Settings settings;
+  if (!pz::loadSettings(assets + "/settings.json", settings)) return 2;
+  pz::EngineConfig cfg;
+  cfg.assetsDir = assets;
+  cfg.dataDir = dataDir;
+  cfg.window = !headless;
+  if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && std::string(SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "") != "dummy") {
+    std::fprintf(stderr,
+                 "There is no display to open a window on. Run headless instead:\n"
+                 "  xvfb-run -s \"-screen 0 720x1280x24\" %s\n"
+                 "  %s --headless --frames 60 --screenshot frame.png\n"
+                 "  %s --play tests/scenarios/example.play\n",
+                 argv[0], argv[0], argv[0]);
+    return 1;
+  }
+  pz::Engine engine(cfg);
+  if (!engine.init()) {
+    pz::log().error(engine.error());
+    return 1;
+  }
+  pz::DesktopDevice device;
+  pz::installGame(engine, device);
+  std::string err;
+  if (!engine.loadScene(scene.empty() ? settings.startScene : scene, &err)) return 2;
+  if (headless) {
+    for (int i = 0; i < frames; ++i) engine.frame();
+    if (!screenshot.empty() && !engine.saveFrame(screenshot)) return 1;
+    engine.quit();
+    return 0;
+  }
+  return pz::runDesktop(engine);
+}

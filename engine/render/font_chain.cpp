@@ -1,0 +1,361 @@
+#include "engine/render/font_chain.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <tuple>
+#include <utility>
+
+#include "engine/log/log.h"
+#include "engine/render/text_breaks.h"
+#include "engine/render/utf8.h"
+
+namespace pz {
+
+namespace {
+
+// Coverage does not depend on size, so one small instance per face answers it.
+constexpr int kProbeSize = 16;
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 512;
+
+std::string codepointName(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", unsigned(c));
+  return buf;
+}
+
+bool isControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+// Tabs read as spaces; other control characters (and "\r" of Windows line ends) are dropped.
+std::u32string clean(std::u32string text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c == U'\t') c = U' ';
+    if (c == U'\n' || !isControl(c)) out.push_back(c);
+  }
+  return out;
+}
+
+bool onlySpaces(std::string_view utf8) {
+  return std::all_of(utf8.begin(), utf8.end(), [](char c) { return c == ' '; });
+}
+
+// Puts a white-on-transparent glyph run over dst in the text colour, merging coverage so
+// overlapping glyph boxes of neighbouring runs never cut into each other.
+void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Color color) {
+  const int x0 = std::max(0, x);
+  const int y0 = std::max(0, y);
+  const int x1 = std::min(dst->w, x + src->w);
+  const int y1 = std::min(dst->h, y + src->h);
+  const Uint32 rgb = (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | Uint32(color.b);
+  for (int py = y0; py < y1; ++py) {
+    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                    std::size_t(py - y) * src->pitch);
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
+                                        std::size_t(py) * dst->pitch);
+    for (int px = x0; px < x1; ++px) {
+      const Uint32 sa = ((s[px - x] >> 24) * color.a + 127) / 255;
+      if (sa == 0) continue;
+      const Uint32 da = d[px] >> 24;
+      const Uint32 a = sa + (da * (255 - sa) + 127) / 255;
+      d[px] = (a << 24) | rgb;
+    }
+  }
+}
+
+}  // namespace
+
+FontChain::FontChain(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t cacheBytes)
+    : renderer_(renderer), textures_(cacheBytes, 1024) {
+  if (TTF_Init() != 0) log().error(std::string("cannot start the font library: ") + TTF_GetError());
+  for (FontFace& f : faces) {
+    Face face;
+    face.path = std::move(f.path);
+    face.bold = f.bold;
+    faces_.push_back(std::move(face));
+  }
+  for (int i = 0; i < int(faces_.size()); ++i) {
+    if (faces_[i].bold) bold_order_.push_back(i);
+  }
+  for (int i = 0; i < int(faces_.size()); ++i) {
+    if (!faces_[i].bold) {
+      regular_order_.push_back(i);
+      bold_order_.push_back(i);
+    }
+  }
+  // A chain of bold faces only still has to draw regular text.
+  if (regular_order_.empty()) regular_order_ = bold_order_;
+  if (faces_.empty()) log().error("font chain has no fonts: no text can be drawn");
+}
+
+FontChain::~FontChain() {
+  textures_.clear();
+  fonts_.clear();
+  TTF_Quit();
+}
+
+TTF_Font* FontChain::font(int face, int sizePx, bool emboldened) {
+  const auto key = std::make_tuple(face, sizePx, emboldened);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  Face& f = faces_[std::size_t(face)];
+  if (f.failed) return nullptr;
+  if (!f.loaded) {
+    std::ifstream in(f.path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || bytes.str().empty()) {
+      f.failed = true;
+      log().error("cannot read font " + f.path);
+      return nullptr;
+    }
+    f.data = std::move(bytes).str();
+    f.loaded = true;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(f.data.data(), int(f.data.size()));
+  FontPtr opened(TTF_OpenFontRW(rw, 1, sizePx));
+  if (!opened) {
+    f.failed = true;
+    log().error("cannot open font " + f.path + ": " + TTF_GetError());
+    return nullptr;
+  }
+  if (emboldened) TTF_SetFontStyle(opened.get(), TTF_STYLE_BOLD);
+  TTF_Font* raw = opened.get();
+  fonts_.emplace(key, std::move(opened));
+  return raw;
+}
+
+bool FontChain::faceHas(int face, char32_t c) {
+  TTF_Font* probe = font(face, kProbeSize, false);
+  return probe && TTF_GlyphIsProvided32(probe, Uint32(c)) != 0;
+}
+
+int FontChain::faceFor(char32_t c, bool bold) {
+  const std::vector<int>& order = bold ? bold_order_ : regular_order_;
+  if (order.empty()) return -1;
+  for (int face : order) {
+    if (faceHas(face, c)) return face;
+  }
+  if (reported_missing_.insert(c).second) {
+    log().error("no font in the chain has a glyph for " + codepointName(c) +
+                "; it is drawn as a box");
+  }
+  return order.front();
+}
+
+bool FontChain::covers(char32_t c) {
+  for (int i = 0; i < int(faces_.size()); ++i) {
+    if (faceHas(i, c)) return true;
+  }
+  return false;
+}
+
+std::vector<char32_t> FontChain::missingGlyphs(std::string_view utf8) {
+  std::vector<char32_t> missing;
+  std::set<char32_t> seen;
+  for (char32_t c : decodeUtf8(utf8)) {
+    if (isControl(c) || !seen.insert(c).second) continue;
+    if (!covers(c)) missing.push_back(c);
+  }
+  return missing;
+}
+
+FontChain::Line FontChain::shape(std::u32string_view text, const TextStyle& style) {
+  Line line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const int face = faceFor(text[i], style.bold);
+    std::size_t j = i + 1;
+    while (j < text.size() && faceFor(text[j], style.bold) == face) ++j;
+    if (face >= 0) {
+      const bool emboldened = style.bold && !faces_[std::size_t(face)].bold;
+      if (TTF_Font* f = font(face, style.sizePx, emboldened)) {
+        Run run{f, face, encodeUtf8(text.substr(i, j - i)), 0};
+        TTF_SizeUTF8(f, run.utf8.c_str(), &run.width, nullptr);
+        line.width += run.width;
+        line.runs.push_back(std::move(run));
+      }
+    }
+    i = j;
+  }
+  return line;
+}
+
+std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph,
+                                            const TextStyle& style) {
+  // Words: what lies between two break opportunities, with the spaces ahead of it.
+  struct Word {
+    std::u32string space;
+    std::u32string text;
+  };
+  std::vector<Word> words;
+  Word word;
+  bool closed = false;  // the word ends at a CJK character, so the next one may break
+  for (char32_t c : paragraph) {
+    if (isBreakingSpace(c)) {
+      if (!word.text.empty()) words.push_back(std::exchange(word, Word{}));
+      word.space.push_back(c);
+      closed = false;
+    } else if (neverStartsLine(c) && !word.text.empty()) {
+      word.text.push_back(c);
+    } else if (breaksAroundChar(c)) {
+      if (!word.text.empty()) words.push_back(std::exchange(word, Word{}));
+      word.text.push_back(c);
+      closed = true;
+    } else {
+      if (closed && !word.text.empty()) words.push_back(std::exchange(word, Word{}));
+      word.text.push_back(c);
+      closed = false;
+    }
+  }
+  if (!word.text.empty()) words.push_back(std::move(word));
+
+  const auto fits = [&](const std::u32string& s) {
+    return shape(s, style).width <= style.wrapWidth;
+  };
+  std::vector<std::u32string> lines;
+  std::u32string line;
+  for (const Word& w : words) {
+    // Leading spaces count only at the start of the paragraph; at a wrap they vanish.
+    std::u32string candidate = line.empty() ? (lines.empty() ? w.space + w.text : w.text)
+                                            : line + w.space + w.text;
+    if (fits(candidate)) {
+      line = std::move(candidate);
+      continue;
+    }
+    if (!line.empty()) lines.push_back(std::exchange(line, std::u32string{}));
+    if (fits(w.text)) {
+      line = w.text;
+      continue;
+    }
+    // A word wider than the whole line is split where it overflows.
+    for (char32_t c : w.text) {
+      std::u32string longer = line + c;
+      if (!line.empty() && !fits(longer)) {
+        lines.push_back(std::exchange(line, std::u32string(1, c)));
+      } else {
+        line = std::move(longer);
+      }
+    }
+  }
+  lines.push_back(std::move(line));
+  return lines;
+}
+
+SurfacePtr FontChain::renderSurface(std::string_view utf8, const TextStyle& requested,
+                                    int* height) {
+  if (height) *height = 0;
+  TextStyle style = requested;
+  style.sizePx = std::clamp(style.sizePx, kMinSize, kMaxSize);
+  const std::u32string text = clean(decodeUtf8(utf8));
+
+  std::vector<Line> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(U'\n', start);
+    if (end == std::u32string::npos) end = text.size();
+    const std::u32string_view paragraph(text.data() + start, end - start);
+    if (style.wrapWidth > 0) {
+      for (const std::u32string& l : wrap(paragraph, style)) lines.push_back(shape(l, style));
+    } else {
+      lines.push_back(shape(paragraph, style));
+    }
+    start = end + 1;
+  }
+
+  // Every line gets the same height and baseline, from the tallest font the text uses.
+  std::set<TTF_Font*> used;
+  for (const Line& l : lines) {
+    for (const Run& r : l.runs) used.insert(r.font);
+  }
+  const std::vector<int>& order = style.bold ? bold_order_ : regular_order_;
+  if (used.empty() && !order.empty()) {
+    const int face = order.front();
+    if (TTF_Font* f = font(face, style.sizePx, style.bold && !faces_[std::size_t(face)].bold)) {
+      used.insert(f);
+    }
+  }
+  int ascent = 0;
+  int descent = 0;
+  int lineHeight = 0;
+  for (TTF_Font* f : used) {
+    ascent = std::max(ascent, TTF_FontAscent(f));
+    descent = std::max(descent, -TTF_FontDescent(f));
+    lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
+  }
+  lineHeight = std::max(lineHeight, ascent + descent);
+  int width = 0;
+  for (const Line& l : lines) width = std::max(width, l.width);
+  const int total = lineHeight * int(lines.size());
+  if (height) *height = total;
+  if (width <= 0 || total <= 0) return nullptr;
+
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, total, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) {
+    log().error(std::string("cannot make a text surface: ") + SDL_GetError());
+    return nullptr;
+  }
+  const SDL_Color color = style.color;
+  SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, color.r, color.g, color.b, 0));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    int x = style.align == TextAlign::Left     ? 0
+            : style.align == TextAlign::Center ? (width - l.width) / 2
+                                               : width - l.width;
+    const int top = int(i) * lineHeight;
+    for (const Run& r : l.runs) {
+      if (!onlySpaces(r.utf8)) {
+        SurfacePtr glyphs(TTF_RenderUTF8_Blended(r.font, r.utf8.c_str(), {255, 255, 255, 255}));
+        if (glyphs && glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+          glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        }
+        if (!glyphs) {
+          log().error("cannot draw text '" + r.utf8 + "': " + TTF_GetError());
+        } else {
+          composite(out.get(), glyphs.get(), x, top + ascent - TTF_FontAscent(r.font), color);
+        }
+      }
+      x += r.width;
+    }
+  }
+  return out;
+}
+
+TextImage FontChain::text(std::string_view utf8, const TextStyle& style) {
+  if (!renderer_) {
+    log().error("font chain made without a renderer cannot draw text");
+    return {};
+  }
+  std::string key(utf8);
+  key += '\x1f';
+  key += std::to_string(style.sizePx) + ',' + std::to_string(style.color.r) + ',' +
+         std::to_string(style.color.g) + ',' + std::to_string(style.color.b) + ',' +
+         std::to_string(style.color.a) + ',' + (style.bold ? 'b' : 'r') + ',' +
+         std::to_string(style.wrapWidth) + ',' + std::to_string(int(style.align));
+  if (SDL_Texture* hit = textures_.find(key)) {
+    TextImage image{hit, 0, 0};
+    SDL_QueryTexture(hit, nullptr, nullptr, &image.width, &image.height);
+    return image;
+  }
+  TextImage image;
+  SurfacePtr surface = renderSurface(utf8, style, &image.height);
+  if (!surface) return image;
+  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!tex) {
+    log().error(std::string("cannot make a text texture: ") + SDL_GetError());
+    return image;
+  }
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+  image.width = surface->w;
+  image.height = surface->h;
+  image.texture =
+      textures_.insert(key, std::move(tex), std::size_t(surface->w) * surface->h * 4);
+  return image;
+}
+
+}  // namespace pz
