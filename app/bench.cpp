@@ -1,5 +1,6 @@
 #include "app/bench.h"
 
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -82,6 +83,8 @@ long peakRssKiB() {
 }  // namespace
 
 int runBenchmark(const std::string& assetsDir, bool quick) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   log().setEcho(false);
   fs::path tmp = fs::temp_directory_path() / ("puzzlora-bench-" + std::to_string(::getpid()));
   fs::create_directories(tmp / "assets" / "scenes");

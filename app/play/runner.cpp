@@ -19,6 +19,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
+#include "game/core/game_context.h"
 #include "game/game.h"
 #include "game/settings.h"
 #include "platform/device.h"
@@ -442,8 +443,8 @@ class FileRun {
       case EngineWord::Scene: return Val::str(engine().sceneName());
       case EngineWord::Cursor: return Val::num(engine().input().cursorVisible ? 1 : 0);
       // The services behind these words arrive with their own code; until then nothing
-      // has happened: no language chosen, nobody signed in, nothing shown or shared.
-      case EngineWord::Language: return Val::str("");
+      // has happened: nobody signed in, nothing shown or shared.
+      case EngineWord::Language: return Val::str(GameContext::get().language);
       case EngineWord::SignedIn: return Val::num(0);
       case EngineWord::Videos: return Val::num(0);
       case EngineWord::Notifications: return Val::num(0);

@@ -16,7 +16,7 @@ struct Parsed {
   CommandArgs args;
 };
 
-struct CommandSpec {
+struct CommandSyntax {
   std::string_view word;
   std::string_view usage;
   Parsed (*parse)(LineParser&);
@@ -170,7 +170,7 @@ Parsed noArgs(CommandKind kind) {
   return {kind, NoArgs{}};
 }
 
-constexpr std::array<CommandSpec, 33> kCommands{{
+constexpr std::array<CommandSyntax, 33> kCommands{{
     {"seed", "seed N",
      [](LineParser& p) -> Parsed {
        return {CommandKind::Seed, SeedArgs{p.unsignedInteger("seed")}};
@@ -354,30 +354,30 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 }
 
 std::string unknownCommand(std::string_view word) {
-  const CommandSpec* closest = nullptr;
+  const CommandSyntax* closest = nullptr;
   std::size_t best = 3;
-  for (const CommandSpec& spec : kCommands) {
-    const std::size_t d = editDistance(word, spec.word);
+  for (const CommandSyntax& syntax : kCommands) {
+    const std::size_t d = editDistance(word, syntax.word);
     if (d < best) {
       best = d;
-      closest = &spec;
+      closest = &syntax;
     }
   }
   std::string out = "unknown command '" + std::string(word) + "'";
   if (closest != nullptr) return out + "; did you mean '" + std::string(closest->word) + "'?";
   out += "; expected one of";
-  for (const CommandSpec& spec : kCommands) out += " " + std::string(spec.word);
+  for (const CommandSyntax& syntax : kCommands) out += " " + std::string(syntax.word);
   return out;
 }
 
 Command parseLine(const LexedLine& lexed, int line, const std::set<std::string>& variables) {
   const std::string& word = lexed.tokens.front().raw;
-  const auto spec = std::find_if(kCommands.begin(), kCommands.end(),
-                                 [&](const CommandSpec& s) { return s.word == word; });
-  if (spec == kCommands.end()) throw ScriptSyntaxError(unknownCommand(word));
+  const auto syntax = std::find_if(kCommands.begin(), kCommands.end(),
+                                   [&](const CommandSyntax& s) { return s.word == word; });
+  if (syntax == kCommands.end()) throw ScriptSyntaxError(unknownCommand(word));
   LineParser parser(lexed.tokens, 1, variables);
-  parser.setUsage(spec->usage);
-  Parsed parsed = spec->parse(parser);
+  parser.setUsage(syntax->usage);
+  Parsed parsed = syntax->parse(parser);
   parser.finish();
   return Command{parsed.kind, std::move(parsed.args), line, lexed.code};
 }

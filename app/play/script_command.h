@@ -9,57 +9,58 @@
 
 namespace pz::play {
 
+// Each kind's arguments are the CommandArgs alternative named after the arrow.
 enum class CommandKind {
   // Setup
-  Seed,              // seed N
-  Key,               // key NAME = 5 | "text"
-  DeviceLanguage,    // device language NAME
-  DeviceNet,         // device net none|mobile|wifi
-  DeviceClock,       // device clock YYYY-MM-DDTHH:MM
-  ServiceSignin,     // service signin ok|fail
-  ServicePlayer,     // service player NAME ID underage|adult
-  ServiceAds,        // service ads ready|not-ready
-  ServiceAdsResult,  // service ads result finished|skipped|failed
+  Seed,              // seed N -> SeedArgs
+  Key,               // key NAME = 5 | "text" -> KeyArgs
+  DeviceLanguage,    // device language NAME -> LanguageArgs
+  DeviceNet,         // device net none|mobile|wifi -> NetArgs
+  DeviceClock,       // device clock YYYY-MM-DDTHH:MM -> ClockArgs
+  ServiceSignin,     // service signin ok|fail -> SigninArgs
+  ServicePlayer,     // service player NAME ID underage|adult -> PlayerArgs
+  ServiceAds,        // service ads ready|not-ready -> AdsArgs
+  ServiceAdsResult,  // service ads result finished|skipped|failed -> AdsResultArgs
   // Game
-  Start,
-  Load,  // load SCENE
-  Restart,
-  Kill,
-  Frames,  // frames N
-  Wait,    // wait SECONDS
-  Steps,   // steps N
+  Start,    // start -> NoArgs
+  Load,     // load SCENE -> SceneArgs
+  Restart,  // restart -> NoArgs
+  Kill,     // kill -> NoArgs
+  Frames,   // frames N -> CountArgs
+  Wait,     // wait SECONDS -> WaitArgs
+  Steps,    // steps N -> CountArgs
   // Input
-  Tap,    // tap OBJ
-  Press,  // press OBJ|X,Y
-  Move,   // move OBJ|X,Y [frames N]
-  Release,
-  Drag,      // drag OBJ to OBJ|X,Y [frames N]
-  Touches,   // touches N [frames M]
-  Pinch,     // pinch OBJ out|in PIXELS [frames N]
-  Swipe,     // swipe left|right [frames N]
-  Accel,     // accel X,Y,Z | accel rest
-  Axis,      // axis horizontal|vertical V
-  PressKey,  // press-key space
+  Tap,       // tap OBJ -> ObjectArgs
+  Press,     // press OBJ|X,Y -> PressArgs
+  Move,      // move OBJ|X,Y [frames N] -> MoveArgs
+  Release,   // release -> NoArgs
+  Drag,      // drag OBJ to OBJ|X,Y [frames N] -> DragArgs
+  Touches,   // touches N [frames M] -> TouchesArgs
+  Pinch,     // pinch OBJ out|in PIXELS [frames N] -> PinchArgs
+  Swipe,     // swipe left|right [frames N] -> SwipeArgs
+  Accel,     // accel X,Y,Z | accel rest -> AccelArgs
+  Axis,      // axis horizontal|vertical V -> AxisArgs
+  PressKey,  // press-key space -> PressKeyArgs
   // Direct
-  Call,          // call TARGET.HANDLER
-  Set,           // set TARGET.FIELD = VALUE
-  Show,          // show OBJ
-  Hide,          // hide OBJ
-  ContactBegin,  // contact-begin OBJ with OBJ
-  ContactEnd,    // contact-end OBJ with OBJ
-  Collide,       // collide OBJ with OBJ
+  Call,          // call TARGET.HANDLER -> CallArgs
+  Set,           // set TARGET.FIELD = VALUE -> SetArgs
+  Show,          // show OBJ -> ObjectArgs
+  Hide,          // hide OBJ -> ObjectArgs
+  ContactBegin,  // contact-begin OBJ with OBJ -> PairArgs
+  ContactEnd,    // contact-end OBJ with OBJ -> PairArgs
+  Collide,       // collide OBJ with OBJ -> PairArgs
   // Checks
-  ExpectShown,      // expect shown OBJ
-  ExpectHidden,     // expect hidden OBJ
-  ExpectVisible,    // expect visible OBJ
-  ExpectInvisible,  // expect invisible OBJ
-  ExpectDestroyed,  // expect destroyed OBJ
-  ExpectCompare,    // expect VALUE OP VALUE
-  ExpectLog,        // expect log "TEXT"
-  ExpectNoLog,      // expect no-log "TEXT"
-  Let,              // let NAME = VALUE
-  Screenshot,       // screenshot FILE.png
-  Print,            // print VALUE
+  ExpectShown,      // expect shown OBJ -> ObjectArgs
+  ExpectHidden,     // expect hidden OBJ -> ObjectArgs
+  ExpectVisible,    // expect visible OBJ -> ObjectArgs
+  ExpectInvisible,  // expect invisible OBJ -> ObjectArgs
+  ExpectDestroyed,  // expect destroyed OBJ -> ObjectArgs
+  ExpectCompare,    // expect VALUE OP VALUE -> CompareArgs
+  ExpectLog,        // expect log "TEXT" -> LogArgs
+  ExpectNoLog,      // expect no-log "TEXT" -> LogArgs
+  Let,              // let NAME = VALUE -> LetArgs
+  Screenshot,       // screenshot FILE.png -> ScreenshotArgs
+  Print,            // print VALUE -> PrintArgs
 };
 
 enum class DeviceLanguage {

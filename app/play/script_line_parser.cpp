@@ -71,7 +71,7 @@ bool isDecimal(std::string_view s) {
   if (i < s.size() && s[i] == '.') {
     const std::size_t fraction = ++i;
     while (i < s.size() && isDigit(s[i])) ++i;
-    
+    if (i == fraction) return false;
   }
   return i == s.size();
 }

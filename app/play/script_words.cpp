@@ -281,6 +281,7 @@ std::string wordChoices() {
   template std::optional<E> fromWord<E>(std::string_view word); \
   template std::string wordChoices<E>();
 
+PZ_PLAY_WORDS(CommandKind)
 PZ_PLAY_WORDS(DeviceLanguage)
 PZ_PLAY_WORDS(Network)
 PZ_PLAY_WORDS(VideoResult)

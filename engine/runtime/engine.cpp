@@ -105,11 +105,14 @@ const std::string& Engine::sceneName() const {
   return world_ ? world_->sceneName : none;
 }
 
-bool Engine::loadScene(const std::string& name, std::string* error) {
+SceneLoadOptions Engine::loadOptions() {
   SceneLoadOptions opts;
   opts.sceneDir = config_.assetsDir + "/scenes";
   opts.pictureExists = [this](const std::string& p) { return pictures_->exists(p); };
-  SceneLoadResult r = pz::loadScene(name, services(), opts);
+  return opts;
+}
+
+bool Engine::adopt(SceneLoadResult r, std::string* error) {
   if (!r.world) {
     log().error("scene load failed: " + r.error);
     if (error) *error = r.error;
@@ -118,6 +121,16 @@ bool Engine::loadScene(const std::string& name, std::string* error) {
   if (store_) store_->checkpoint();
   swapWorld(std::move(r.world));
   return true;
+}
+
+bool Engine::loadScene(const std::string& name, std::string* error) {
+  return adopt(pz::loadScene(name, services(), loadOptions()), error);
+}
+
+bool Engine::loadSceneText(const std::string& json, const std::string& name, std::string* error) {
+  SceneLoadResult r = pz::loadSceneText(json, name + ".json", services(), loadOptions());
+  if (r.world) r.world->sceneName = name;
+  return adopt(std::move(r), error);
 }
 
 void Engine::swapWorld(std::unique_ptr<World> w) {

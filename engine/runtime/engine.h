@@ -14,6 +14,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
 #include "engine/runtime/scene_renderer.h"
 
@@ -52,6 +53,8 @@ class Engine {
   // Loads a scene at once (between frames). On failure the current scene stays and the
   // error is logged and returned.
   bool loadScene(const std::string& name, std::string* error = nullptr);
+  // Loads a scene from JSON text (tests, tools); includes come from the scene folder.
+  bool loadSceneText(const std::string& json, const std::string& name, std::string* error = nullptr);
   // Asks for a load at the end of the current frame (what scripts call).
   void requestScene(const std::string& name) { pending_scene_ = name; }
   World* world() const { return world_.get(); }
@@ -94,6 +97,8 @@ class Engine {
  private:
   void deliverPointer();
   void swapWorld(std::unique_ptr<World> w);
+  SceneLoadOptions loadOptions();
+  bool adopt(SceneLoadResult r, std::string* error);
   WorldServices services();
 
   EngineConfig config_;

@@ -1,5 +1,6 @@
 // Destroying objects and using handles that read null: never a crash, always a warning.
 #include <functional>
+#include <ostream>
 #include <set>
 
 #include "tests/unit/core/world_fixture.h"
@@ -73,6 +74,7 @@ TEST_F(HandleTest, DestroyHidesTheWholeSubtreeAtOnce) {
   EXPECT_FALSE(lid.visible());
 }
 
+// KNOWN ENGINE FAULT (World::destroy), as above.
 TEST_F(HandleTest, DestroyEndsTheSubtreesRoutinesAtOnce) {
   ObjRef box = world.create("Box");
   ObjRef lid = world.create("Lid", box);
@@ -129,6 +131,7 @@ TEST_F(HandleTest, HandleFromAnotherWorldReadsNull) {
 struct NullCall {
   const char* name;
   std::function<void(ObjRef)> call;
+  friend void PrintTo(const NullCall& c, std::ostream* os) { *os << c.name; }
 };
 
 class NullObjectCalls : public WorldTest, public ::testing::WithParamInterface<NullCall> {};

@@ -1,4 +1,6 @@
 // When components start and update, what a walk visits, and finding objects by name.
+#include <ostream>
+
 #include "tests/unit/core/world_fixture.h"
 
 namespace pz::test {
@@ -156,6 +158,7 @@ struct RemovalCase {
   const char* name;
   bool destroy;
   bool targetIsParent;  // remove the probe's parent rather than its own object
+  friend void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RemovalDuringWalk : public WorldTest, public ::testing::WithParamInterface<RemovalCase> {};
@@ -179,7 +182,8 @@ TEST_P(RemovalDuringWalk, LaterComponentsOfRemovedObjectsAreSkippedAtOnce) {
   EXPECT_EQ(victim.isNull(), c.destroy);
 }
 
-// Destroying the parent must hide the child at once too (see World::destroy).
+// KNOWN ENGINE FAULT (World::destroy) in "destroy_parent": the child of a destroyed
+// object stays visible until the flush, so its callbacks still run this frame.
 INSTANTIATE_TEST_SUITE_P(Core, RemovalDuringWalk,
                          ::testing::Values(RemovalCase{"hide_own", false, false},
                                            RemovalCase{"hide_parent", false, true},

@@ -123,6 +123,7 @@ struct WaitCase {
   double seconds;
   double scale;
   int frames;  // frames after the starting one until the routine goes on
+  friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WaitLength : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
@@ -269,6 +270,7 @@ struct HideCase {
   const char* name;
   bool hideLevel;  // else only the holder inside it
   bool showAtOnce;
+  friend void PrintTo(const HideCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HidingEndsRoutines : public RoutineTest, public ::testing::WithParamInterface<HideCase> {};

@@ -148,13 +148,18 @@ TEST_F(PictureCacheTest, StaysWithinItsBudget) {
   constexpr std::size_t kOne = 64 * 64 * 4;
   PictureCache pictures(renderer(), dirs(), 2 * kOne);
   SDL_Texture* apple = pictures.texture("emoji:1f34e", 64, 64);
+  ASSERT_NE(apple, nullptr);
+  // A mark that a re-rasterised texture (even at the same address) would not carry.
+  SDL_SetTextureAlphaMod(apple, 77);
   ASSERT_NE(pictures.texture("emoji:1f600", 64, 64), nullptr);
   EXPECT_EQ(pictures.texture("emoji:1f34e", 64, 64), apple) << "still cached, now most recent";
   ASSERT_NE(pictures.texture("emoji:1f436", 64, 64), nullptr);
   EXPECT_EQ(pictures.size(), 2u);
   EXPECT_LE(pictures.bytes(), 2 * kOne);
   // The smiley was least recently used, so it went; the apple stayed.
-  EXPECT_EQ(pictures.texture("emoji:1f34e", 64, 64), apple);
+  Uint8 mark = 0;
+  SDL_GetTextureAlphaMod(pictures.texture("emoji:1f34e", 64, 64), &mark);
+  EXPECT_EQ(mark, 77);
 
   pictures.clear();
   EXPECT_EQ(pictures.size(), 0u);

@@ -1,0 +1,20 @@
+#pragma once
+// What game components reach beyond their scene: the engine and the device it runs on.
+// Set by installGame for each game instance.
+#include <string>
+
+namespace pz {
+
+class Engine;
+class Device;
+
+struct GameContext {
+  Engine* engine = nullptr;
+  Device* device = nullptr;
+  // The code of the language texts are shown in ("EN", "DE", ...); "" before any is set.
+  std::string language;
+
+  static GameContext& get();
+};
+
+}  // namespace pz

@@ -1,0 +1,197 @@
+#include "engine/render/font_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "render_fixture.h"
+
+namespace pz::test {
+namespace {
+
+class FontChainTest : public HeadlessTest {
+ protected:
+  std::vector<FontFace> gameFaces() const {
+    return {{kNotoRegular, false}, {kNotoBold, true}, {kDroidFallback, false}};
+  }
+
+  // Width of utf8 in one font file, straight from the font library.
+  static int widthIn(const std::string& file, const char* utf8, int size) {
+    TTF_Init();
+    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
+    int w = -1;
+    if (f) TTF_SizeUTF8(f, utf8, &w, nullptr);
+    TTF_CloseFont(f);
+    TTF_Quit();
+    return w;
+  }
+
+  // Leftmost and rightmost inked column in rows [top, bottom) of a text surface.
+  static std::pair<int, int> inkColumns(SDL_Surface* s, int top, int bottom) {
+    int lo = s->w;
+    int hi = -1;
+    for (int y = top; y < bottom; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        y * s->pitch);
+      for (int x = 0; x < s->w; ++x) {
+        if ((row[x] >> 24) > 64) lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+    }
+    return {lo, hi};
+  }
+};
+
+TEST_F(FontChainTest, CoversEveryScriptOfTheGameAndReportsWhatIsMissing) {
+  FontChain fonts(nullptr, gameFaces());
+  for (char32_t c : {U'A', U'é', U'Ж', U'ё', U'猜', U'ひ', U'カ', U'。'}) {
+    EXPECT_TRUE(fonts.covers(c)) << unsigned(c);
+  }
+  for (char32_t c : {char32_t(0x1F600), char32_t(0xE000)}) {
+    EXPECT_FALSE(fonts.covers(c)) << unsigned(c);
+  }
+  EXPECT_EQ(fonts.missingGlyphs("Жук猜ひ\n\tok"), std::vector<char32_t>{});
+  EXPECT_EQ(fonts.missingGlyphs("Hi \xF0\x9F\x98\x80 \xEE\x80\x80 and \xF0\x9F\x98\x80 again"),
+            (std::vector<char32_t>{0x1F600, 0xE000}))
+      << "each missing character once, in order";
+}
+
+TEST_F(FontChainTest, EachCharacterComesFromTheFirstFontThatHasIt) {
+  // The fallback font has Latin letters too, but much wider ones: the width shows which font
+  // drew them.
+  FontChain fonts(renderer(), gameFaces());
+  const int latin = widthIn(kNotoRegular, "Hello", 48);
+  const int cjk = widthIn(kDroidFallback, "猜", 48);
+  ASSERT_NE(latin, widthIn(kDroidFallback, "Hello", 48));
+  TextStyle style;
+  style.sizePx = 48;
+  EXPECT_EQ(fonts.text("Hello", style).width, latin);
+  EXPECT_EQ(fonts.text("Hello猜", style).width, latin + cjk);
+  EXPECT_EQ(log().countContaining("no font in the chain has a glyph"), 0);
+
+  style.bold = true;
+  EXPECT_EQ(fonts.text("Hello", style).width, widthIn(kNotoBold, "Hello", 48))
+      << "bold text takes the bold face first";
+}
+
+TEST_F(FontChainTest, DrawingAMissingGlyphIsLoggedOncePerCharacter) {
+  FontChain fonts(renderer(), {{kNotoRegular, false}});
+  TextStyle style;
+  EXPECT_NE(fonts.text("A猜B", style).texture, nullptr);
+  EXPECT_NE(fonts.text("猜猜", style).texture, nullptr);
+  EXPECT_EQ(log().countContaining("no font in the chain has a glyph for U+731C"), 1);
+}
+
+TEST_F(FontChainTest, WrapsLongTextInEveryScriptWithinTheWidth) {
+  FontChain fonts(renderer(), gameFaces());
+  TextStyle style;
+  style.sizePx = 36;
+  const int oneLine = fonts.text("Ag", style).height;
+  ASSERT_GT(oneLine, 0);
+  const struct {
+    const char* text;
+    int wrap;
+  } cases[] = {
+      {"The quick brown fox jumps over the lazy dog and keeps on running far away", 300},
+      {"Съешь же ещё этих мягких французских булок, да выпей чаю", 300},
+      {"猜猜看这是什么东西我们一起来猜一猜吧", 300},  // no spaces at all
+      {"ひらがなとカタカナをいっしょにつかいます。", 250},
+      {"Mixed 猜猜看 text with Жук and ひらがな in one sentence", 280},
+      {"Supercalifragilisticexpialidociously", 120},  // one word wider than the line
+  };
+  for (const auto& c : cases) {
+    style.wrapWidth = c.wrap;
+    const TextImage image = fonts.text(c.text, style);
+    ASSERT_NE(image.texture, nullptr) << c.text;
+    EXPECT_LE(image.width, c.wrap) << c.text;
+    EXPECT_GT(image.width, c.wrap / 2) << c.text << ": lines are filled";
+    EXPECT_GE(image.height, 2 * oneLine) << c.text;
+    style.wrapWidth = 0;
+    EXPECT_EQ(fonts.text(c.text, style).height, oneLine) << c.text << " unwrapped is one line";
+  }
+}
+
+TEST_F(FontChainTest, NewlinesBreakLinesAndEmptyTextHasNoTexture) {
+  FontChain fonts(renderer(), gameFaces());
+  TextStyle style;
+  const int oneLine = fonts.text("Ag", style).height;
+  EXPECT_EQ(fonts.text("first\nsecond\nthird", style).height, 3 * oneLine);
+  EXPECT_EQ(fonts.text("gap\n\nafter", style).height, 3 * oneLine);
+  style.wrapWidth = 1000;
+  EXPECT_EQ(fonts.text("first\nsecond", style).height, 2 * oneLine) << "also when wrapping";
+
+  const TextImage empty = fonts.text("", style);
+  EXPECT_EQ(empty.texture, nullptr);
+  EXPECT_EQ(empty.width, 0);
+}
+
+TEST_F(FontChainTest, AlignsEachLineWithinTheWidestOne) {
+  FontChain fonts(renderer(), gameFaces());
+  TextStyle style;
+  style.sizePx = 40;
+  const struct {
+    TextAlign align;
+    double expectedCentre;  // of the short line, as a fraction of the width
+  } cases[] = {{TextAlign::Left, 0.0}, {TextAlign::Center, 0.5}, {TextAlign::Right, 1.0}};
+  for (const auto& c : cases) {
+    style.align = c.align;
+    int height = 0;
+    SurfacePtr s = fonts.renderSurface("a much longer first line\nx", style, &height);
+    ASSERT_NE(s, nullptr);
+    const auto [lo, hi] = inkColumns(s.get(), height / 2, height);
+    ASSERT_LE(lo, hi);
+    const double centre = (lo + hi) / 2.0 / s->w;
+    EXPECT_NEAR(centre, c.expectedCentre, 0.05) << "align " << int(c.align);
+  }
+}
+
+TEST_F(FontChainTest, CachesByTextAndStyle) {
+  FontChain fonts(renderer(), gameFaces());
+  TextStyle style;
+  SDL_Texture* white = fonts.text("Level 12", style).texture;
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(fonts.text("Level 12", style).texture, white);
+  TextStyle red = style;
+  red.color = {255, 0, 0, 255};
+  SDL_Texture* redTexture = fonts.text("Level 12", red).texture;
+  EXPECT_NE(redTexture, white);
+  TextStyle bold = style;
+  bold.bold = true;
+  EXPECT_NE(fonts.text("Level 12", bold).texture, white);
+  EXPECT_NE(fonts.text("Level 12", bold).texture, redTexture);
+}
+
+TEST_F(FontChainTest, TextIsDrawnInItsColourOverTransparency) {
+  FontChain fonts(renderer(), gameFaces());
+  TextStyle style;
+  style.sizePx = 64;
+  style.color = {10, 200, 30, 255};
+  SurfacePtr s = fonts.renderSurface("I", style);
+  ASSERT_NE(s, nullptr);
+  Uint8 maxAlpha = 0;
+  Uint8 minAlpha = 255;
+  bool allInColour = true;
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &r, &g,
+                  &b, &a);
+      maxAlpha = std::max(maxAlpha, a);
+      minAlpha = std::min(minAlpha, a);
+      if (a > 0 && (r != 10 || g != 200 || b != 30)) allInColour = false;
+    }
+  }
+  EXPECT_EQ(maxAlpha, 255);
+  EXPECT_EQ(minAlpha, 0);
+  EXPECT_TRUE(allInColour) << "edges fade by alpha, never by darkening";
+}
+
+TEST_F(FontChainTest, UnreadableFontIsLoggedAndSkipped) {
+  FontChain fonts(renderer(), {{"/nonexistent/Nothing.ttf", false}, {kNotoRegular, false}});
+  EXPECT_TRUE(fonts.covers(U'A'));
+  TextStyle style;
+  EXPECT_NE(fonts.text("still drawn", style).texture, nullptr);
+  EXPECT_EQ(log().countContaining("cannot read font /nonexistent/Nothing.ttf"), 1);
+}
+
+}  // namespace
+}  // namespace pz::test
