@@ -5,9 +5,14 @@
 
 namespace pz {
 
-void Component::startRoutine(Routine r) { world_->startRoutine(*this, std::move(r)); }
-void Component::stopAllRoutines() { world_->stopRoutines(*this); }
-int Component::routineCount() const { return world_->routineCount(*this); }
+// A scratch component (behind an empty reference) belongs to no world: it runs nothing.
+void Component::startRoutine(Routine r) {
+  if (world_) world_->startRoutine(*this, std::move(r));
+}
+void Component::stopAllRoutines() {
+  if (world_) world_->stopRoutines(*this);
+}
+int Component::routineCount() const { return world_ ? world_->routineCount(*this) : 0; }
 
 Store& Component::store() const { return *world_->services().store; }
 Input& Component::input() const { return *world_->services().input; }

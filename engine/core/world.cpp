@@ -125,7 +125,6 @@ void World::destroy(ObjRef r) {
   o->pending_destroy_ = true;
   Object* p = get(o->parent_);
   bool parentVisible = p ? p->visible_ : true;
-  o->visible_ = !parentVisible;  // force the walk below
   refreshVisible(*o, parentVisible);
   pending_destroy_.push_back(r);
 }
@@ -205,14 +204,16 @@ float World::worldRotation(ObjRef r) const {
 void World::setWorldPosition(ObjRef r, Vec3 p) {
   Object* o = get(r);
   if (!o) return;
-  Object* par = get(o->parent_);
-  if (!par) {
-    o->position = p;
-    return;
+  // Undo each ancestor in turn from the root down; a summed rotation and a multiplied
+  // scale are wrong once a non-uniform scale sits above a rotation.
+  std::vector<Object*> chain;
+  for (Object* a = get(o->parent_); a; a = get(a->parent_)) chain.push_back(a);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    Object* a = *it;
+    Vec3 d = rotateZ(p - a->position, -a->rotation);
+    p = {a->scale.x ? d.x / a->scale.x : 0, a->scale.y ? d.y / a->scale.y : 0, a->scale.z ? d.z / a->scale.z : 0};
   }
-  Vec3 local = rotateZ(p - worldPosition(o->parent_), -worldRotation(o->parent_));
-  Vec3 s = worldScale(o->parent_);
-  o->position = {s.x ? local.x / s.x : 0, s.y ? local.y / s.y : 0, s.z ? local.z / s.z : 0};
+  o->position = p;
 }
 
 ObjRef World::spawn(ObjRef source, ObjRef parent, bool keepParent) {
@@ -227,6 +228,8 @@ ObjRef World::spawn(ObjRef source, ObjRef parent, bool keepParent) {
   auto key = [](SlotId id) { return (uint64_t(id.index) << 32) | id.generation; };
   std::vector<Component*> copies;
   std::function<ObjRef(Object&, ObjRef)> copy = [&](Object& from, ObjRef into) {
+    // Taken first: a copy placed inside its own source must not be walked again.
+    std::vector<ObjRef> kids(from.children_);
     ObjRef r = create(from.name, into);
     Object& o = *get(r);
     o.tag = from.tag;
@@ -245,7 +248,7 @@ ObjRef World::spawn(ObjRef source, ObjRef parent, bool keepParent) {
       compMap[key(id)] = raw->id_;
       copies.push_back(raw);
     }
-    for (ObjRef ch : std::vector<ObjRef>(from.children_))
+    for (ObjRef ch : kids)
       if (Object* co = get(ch)) copy(*co, r);
     setActive(r, from.active_);
     return r;

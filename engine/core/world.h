@@ -172,8 +172,8 @@ template <class T>
 T* CRef<T>::operator->() const {
   if (T* t = get()) return t;
   warnNullComponent(T::className());
-  static thread_local std::unique_ptr<T> scratch;
-  scratch = std::make_unique<T>();
+  // One scratch per type, made once: `ref->f(ref->x)` must not free the object mid-call.
+  static thread_local std::unique_ptr<T> scratch = std::make_unique<T>();
   return scratch.get();
 }
 

@@ -28,7 +28,9 @@ std::string codepointName(char32_t c) {
   return buf;
 }
 
-bool isControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+bool isControl(char32_t c) {
+  return c < 0x20 || c == 0x7F;
+}
 
 // Tabs read as spaces; other control characters (and "\r" of Windows line ends) are dropped.
 std::u32string clean(std::u32string text) {
@@ -56,8 +58,8 @@ void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Color color
   for (int py = y0; py < y1; ++py) {
     const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                     std::size_t(py - y) * src->pitch);
-    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) +
-                                        std::size_t(py) * dst->pitch);
+    auto* d =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + std::size_t(py) * dst->pitch);
     for (int px = x0; px < x1; ++px) {
       const Uint32 sa = ((s[px - x] >> 24) * color.a + 127) / 255;
       if (sa == 0) continue;
@@ -185,8 +187,7 @@ FontChain::Line FontChain::shape(std::u32string_view text, const TextStyle& styl
   return line;
 }
 
-std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph,
-                                            const TextStyle& style) {
+std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph, const TextStyle& style) {
   // Words: what lies between two break opportunities, with the spaces ahead of it.
   struct Word {
     std::u32string space;
@@ -221,8 +222,8 @@ std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph,
   std::u32string line;
   for (const Word& w : words) {
     // Leading spaces count only at the start of the paragraph; at a wrap they vanish.
-    std::u32string candidate = line.empty() ? (lines.empty() ? w.space + w.text : w.text)
-                                            : line + w.space + w.text;
+    std::u32string candidate =
+        line.empty() ? (lines.empty() ? w.space + w.text : w.text) : line + w.space + w.text;
     if (fits(candidate)) {
       line = std::move(candidate);
       continue;
@@ -267,17 +268,18 @@ SurfacePtr FontChain::renderSurface(std::string_view utf8, const TextStyle& requ
     start = end + 1;
   }
 
-  // Every line gets the same height and baseline, from the tallest font the text uses.
+  // Every line gets the same height and baseline: those of the chain's first font, grown
+  // for any taller font the text uses, so a label keeps its height in every language.
   std::set<TTF_Font*> used;
-  for (const Line& l : lines) {
-    for (const Run& r : l.runs) used.insert(r.font);
-  }
   const std::vector<int>& order = style.bold ? bold_order_ : regular_order_;
-  if (used.empty() && !order.empty()) {
+  if (!order.empty()) {
     const int face = order.front();
     if (TTF_Font* f = font(face, style.sizePx, style.bold && !faces_[std::size_t(face)].bold)) {
       used.insert(f);
     }
+  }
+  for (const Line& l : lines) {
+    for (const Run& r : l.runs) used.insert(r.font);
   }
   int ascent = 0;
   int descent = 0;
@@ -353,8 +355,7 @@ TextImage FontChain::text(std::string_view utf8, const TextStyle& style) {
   SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
   image.width = surface->w;
   image.height = surface->h;
-  image.texture =
-      textures_.insert(key, std::move(tex), std::size_t(surface->w) * surface->h * 4);
+  image.texture = textures_.insert(key, std::move(tex), std::size_t(surface->w) * surface->h * 4);
   return image;
 }
 

@@ -16,7 +16,9 @@ namespace {
 constexpr std::string_view kEmojiPrefix = "emoji:";
 constexpr int kMaxSide = 4096;
 
-bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool isHex(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // Hex code points joined by '-', e.g. "1f468-200d-1f469"; lowercased into out.
 bool emojiSequence(std::string_view s, std::string& out) {
@@ -134,8 +136,9 @@ SDL_Texture* PictureCache::texture(std::string_view name, int pixelW, int pixelH
     const auto expected = source(name);
     reportOnce(std::string(name),
                expected ? quoted + " not found: no file " + expected->path.string()
-                        : quoted + " is not a picture name (emoji:<hex code points joined by "
-                                   "'-'>, or letters, digits, '_', '-' and '/')");
+                        : quoted +
+                              " is not a picture name (emoji:<hex code points joined by "
+                              "'-'>, or letters, digits, '_', '-' and '/')");
     return nullptr;
   }
   const std::string file = path->string();

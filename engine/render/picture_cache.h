@@ -36,7 +36,8 @@ class PictureCache {
   // Whether the name resolves to an existing file.
   bool exists(std::string_view name) const { return resolve(name).has_value(); }
 
-  // The picture rasterised at pixelW x pixelH, made on first use. Null when the name is bad,
+  // The picture rasterised to fit pixelW x pixelH with its proportions kept (query the texture
+  // for its size), made on first use and cached per requested size. Null when the name is bad,
   // the file is missing or unreadable (each such error is logged once per name). The pointer
   // stays valid until clear() or until the budget evicts it; fetch it every frame.
   SDL_Texture* texture(std::string_view name, int pixelW, int pixelH);

@@ -17,11 +17,15 @@ bool letterbox(SDL_Renderer* renderer) {
 }  // namespace
 
 std::unique_ptr<RenderTarget> RenderTarget::createHeadless(int w, int h) {
+  const std::string size = std::to_string(w) + "x" + std::to_string(h);
+  if (w <= 0 || h <= 0) {
+    log().error("cannot create a " + size + " headless surface: both sides must be positive");
+    return nullptr;
+  }
   std::unique_ptr<RenderTarget> target(new RenderTarget());
   target->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!target->surface_) {
-    log().error("cannot create a " + std::to_string(w) + "x" + std::to_string(h) +
-                " headless surface: " + SDL_GetError());
+    log().error("cannot create a " + size + " headless surface: " + SDL_GetError());
     return nullptr;
   }
   target->renderer_.reset(SDL_CreateSoftwareRenderer(target->surface_.get()));
@@ -77,6 +81,8 @@ float RenderTarget::pixelScale() const {
   return sx;
 }
 
-void RenderTarget::present() { SDL_RenderPresent(renderer()); }
+void RenderTarget::present() {
+  SDL_RenderPresent(renderer());
+}
 
 }  // namespace pz

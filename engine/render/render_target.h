@@ -17,7 +17,8 @@ class RenderTarget {
  public:
   // Software renderer on a w x h memory surface: needs no video driver, so it starts the
   // same under SDL_VIDEODRIVER=dummy, on a build server or on a desktop. Null (logged) on failure.
-  static std::unique_ptr<RenderTarget> createHeadless(int w = kLogicalWidth, int h = kLogicalHeight);
+  static std::unique_ptr<RenderTarget> createHeadless(int w = kLogicalWidth,
+                                                      int h = kLogicalHeight);
   // Resizable window with the best renderer SDL offers. Null (logged) on failure.
   static std::unique_ptr<RenderTarget> createWindowed(const std::string& title, int w = 540,
                                                       int h = 960);

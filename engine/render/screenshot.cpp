@@ -61,8 +61,8 @@ SurfacePtr captureFrame(SDL_Renderer* renderer) {
     return nullptr;
   }
   FullOutputScope full(renderer);
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels,
-                           frame->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) !=
+      0) {
     log().error(std::string("cannot read the frame back: ") + SDL_GetError());
     return nullptr;
   }

@@ -13,7 +13,7 @@ namespace {
 struct Rim {
   SDL_FPoint centre;  // centre of the arc the point lies on
   float radius;
-  float dx, dy;       // unit direction from centre
+  float dx, dy;  // unit direction from centre
 };
 
 float outputScale(SDL_Renderer* renderer) {
@@ -95,8 +95,7 @@ int addRim(Mesh& mesh, const std::vector<Rim>& rim, float feather, SDL_Color col
 
 }  // namespace
 
-bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius,
-                     SDL_Color color) {
+bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color) {
   if (rect.w <= 0.0f || rect.h <= 0.0f) return true;
   const float scale = outputScale(renderer);
   const float feather = 1.0f / scale;

@@ -186,6 +186,8 @@ void Engine::frame(float unscaledDelta) {
   time_.unscaledDelta = unscaledDelta;
   time_.unscaledTime += unscaledDelta;
   time_.delta = unscaledDelta * time_.timeScale;
+  // Advanced first, so a wait started anywhere in this frame counts from this frame.
+  time_.scaledTime += time_.delta;
 
   w.startPending();
 
@@ -203,7 +205,6 @@ void Engine::frame(float unscaledDelta) {
   }
   if (steps == kMaxStepsPerFrame) physics_accumulator_ = 0;
   time_.delta = frameDelta;
-  time_.scaledTime += time_.delta;
 
   deliverPointer();
   w.startPending();

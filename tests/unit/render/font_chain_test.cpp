@@ -31,8 +31,8 @@ class FontChainTest : public HeadlessTest {
     int lo = s->w;
     int hi = -1;
     for (int y = top; y < bottom; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                        y * s->pitch);
+      const auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < s->w; ++x) {
         if ((row[x] >> 24) > 64) lo = std::min(lo, x), hi = std::max(hi, x);
       }

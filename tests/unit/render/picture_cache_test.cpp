@@ -15,10 +15,11 @@ class PictureCacheTest : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     std::filesystem::create_directories(art() / "stage1");
-    write(art() / "door.svg",
-          R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
-          R"(<rect width="10" height="10" fill="#2050F0"/></svg>)");
+    write(art() / "door.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                              R"(<rect width="10" height="10" fill="#2050F0"/></svg>)");
     write(art() / "stage1/door.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    write(art() / "tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 20">)"
+                              R"(<rect width="10" height="20" fill="#F02050"/></svg>)");
     write(art() / "face.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     write(art() / "broken.svg", "this is not a picture");
   }
@@ -59,17 +60,30 @@ TEST_F(PictureCacheTest, RasterisesAnEmojiOncePerSize) {
   EXPECT_TRUE(near(c, {0xFF, 0xCC, 0x4D, 255}, 3)) << str(c);
 }
 
-TEST_F(PictureCacheTest, RasterisesOwnArtAtTheRequestedSize) {
+TEST_F(PictureCacheTest, RasterisesOwnArtToFitTheRequestedBox) {
   PictureCache pictures(renderer(), dirs());
-  SDL_Texture* door = pictures.texture("door", 40, 80);
-  ASSERT_NE(door, nullptr);
-  int w = 0;
-  int h = 0;
-  SDL_QueryTexture(door, nullptr, nullptr, &w, &h);
-  EXPECT_EQ(w, 40);
-  EXPECT_EQ(h, 80);
-  const SDL_Color c = middleOf(door, 40, 80);
-  EXPECT_TRUE(near(c, {0x20, 0x50, 0xF0, 255}, 2)) << str(c);
+  const struct {
+    const char* name;
+    int boxW, boxH;
+    int w, h;
+    SDL_Color colour;
+  } cases[] = {
+      {"tall", 40, 80, 40, 80, {0xF0, 0x20, 0x50, 255}},
+      {"tall", 80, 80, 40, 80, {0xF0, 0x20, 0x50, 255}},  // proportions are kept
+      {"door", 40, 80, 40, 40, {0x20, 0x50, 0xF0, 255}},
+  };
+  for (const auto& c : cases) {
+    SDL_Texture* tex = pictures.texture(c.name, c.boxW, c.boxH);
+    ASSERT_NE(tex, nullptr) << c.name;
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, c.w) << c.name << " in " << c.boxW << "x" << c.boxH;
+    EXPECT_EQ(h, c.h) << c.name << " in " << c.boxW << "x" << c.boxH;
+    clear({0, 0, 0, 255});
+    const SDL_Color got = middleOf(tex, w, h);
+    EXPECT_TRUE(near(got, c.colour, 2)) << c.name << ": " << str(got);
+  }
 }
 
 TEST_F(PictureCacheTest, ResolvesNamesToFiles) {

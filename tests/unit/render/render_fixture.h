@@ -1,15 +1,14 @@
 #pragma once
 // Shared set-up for the render tests: a headless target, the real fonts and emoji, scratch
 // folders, and pixel reads from the frame.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/log/log.h"
 #include "engine/render/render_target.h"

@@ -11,7 +11,8 @@ TEST(RenderTarget, HeadlessShowsTheLogicalScreenAtAnySize) {
   const struct {
     int w, h;
     float scale;
-  } cases[] = {{720, 1280, 1.0f}, {360, 640, 0.5f}, {1440, 2560, 2.0f}, {1000, 1000, 1000.0f / 1280}};
+  } cases[] = {
+      {720, 1280, 1.0f}, {360, 640, 0.5f}, {1440, 2560, 2.0f}, {1000, 1000, 1000.0f / 1280}};
   for (const auto& c : cases) {
     auto target = RenderTarget::createHeadless(c.w, c.h);
     ASSERT_NE(target, nullptr);

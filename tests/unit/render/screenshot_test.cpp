@@ -1,8 +1,7 @@
 #include "engine/render/screenshot.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 

@@ -69,8 +69,8 @@ TEST_F(ShapesTest, TranslucentFillsHaveNoSeams) {
     clear(kBlack);
     ASSERT_TRUE(fillRoundedRect(renderer(), c.rect, c.radius, {255, 255, 255, 128}));
     SurfacePtr f = frame();
-    const SDL_Color inside = pixelAt(f.get(), int(c.rect.x + c.rect.w / 2),
-                                     int(c.rect.y + c.rect.h / 2));
+    const SDL_Color inside =
+        pixelAt(f.get(), int(c.rect.x + c.rect.w / 2), int(c.rect.y + c.rect.h / 2));
     int odd = 0;
     // Rows and columns well inside the rim, crossing every inner boundary.
     for (int y = int(c.rect.y) + 3; y < int(c.rect.y + c.rect.h) - 3; ++y) {
@@ -89,7 +89,7 @@ TEST_F(ShapesTest, CircleFillsItsDisc) {
   const struct {
     int x, y;
     SDL_Color expected;
-  } cases[] = {{360, 640, kFill}, {360, 593, kFill}, {407, 640, kFill}, {393, 673, kFill},
+  } cases[] = {{360, 640, kFill},  {360, 593, kFill},  {407, 640, kFill}, {393, 673, kFill},
                {360, 587, kBlack}, {413, 640, kBlack}, {400, 680, kBlack}};
   for (const auto& c : cases) {
     EXPECT_TRUE(near(pixelAt(f.get(), c.x, c.y), c.expected, 0))
@@ -111,14 +111,14 @@ TEST_F(ShapesTest, DrawTextureAppliesOpacityTintAndRotation) {
       {0, 1.0f, {255, 0, 0, 255}, {150, 210}, {255, 0, 0, 255}},
       {0, 1.0f, {255, 255, 255, 128}, {150, 210}, {128, 128, 128, 255}},
       {0, 0.0f, kWhite, {150, 210}, kBlack},
-      {0, 1.0f, kWhite, {150, 245}, kBlack},   // below the bar
+      {0, 1.0f, kWhite, {150, 245}, kBlack},                 // below the bar
       {90, 1.0f, kWhite, {150, 245}, {255, 255, 255, 255}},  // turned upright about its centre
       {90, 1.0f, kWhite, {190, 210}, kBlack},
   };
   for (const auto& c : cases) {
     clear(kBlack);
-    ASSERT_TRUE(drawTexture(renderer(), white.get(), {100, 200, 100, 20}, c.rotation, c.alpha,
-                            c.tint));
+    ASSERT_TRUE(
+        drawTexture(renderer(), white.get(), {100, 200, 100, 20}, c.rotation, c.alpha, c.tint));
     SurfacePtr f = frame();
     const SDL_Color got = pixelAt(f.get(), c.probe.x, c.probe.y);
     EXPECT_TRUE(near(got, c.expected, 2))

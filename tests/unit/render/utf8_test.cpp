@@ -14,12 +14,12 @@ TEST(Utf8, DecodesEveryLengthAndMarksBrokenBytes) {
       {"\xD0\x96", U"Ж"},
       {"\xE7\x8C\x9C", U"猜"},
       {"\xF0\x9F\x98\x80", U"\U0001F600"},
-      {"a\x80z", U"a\uFFFDz"},                 // stray continuation byte
-      {"a\xE7\x8C", U"a\uFFFD"},               // cut short at the end
-      {"\xE7\x8Cz", U"\uFFFDz"},               // cut short by an ASCII byte, which survives
-      {"\xC0\xAF", U"\uFFFD"},                 // overlong '/'
-      {"\xED\xA0\x80", U"\uFFFD"},             // UTF-16 surrogate
-      {"\xF4\x90\x80\x80", U"\uFFFD"},         // beyond U+10FFFF
+      {"a\x80z", U"a\uFFFDz"},          // stray continuation byte
+      {"a\xE7\x8C", U"a\uFFFD"},        // cut short at the end
+      {"\xE7\x8Cz", U"\uFFFDz"},        // cut short by an ASCII byte, which survives
+      {"\xC0\xAF", U"\uFFFD"},          // overlong '/'
+      {"\xED\xA0\x80", U"\uFFFD"},      // UTF-16 surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD"},  // beyond U+10FFFF
       {"\xFF", U"\uFFFD"},
       {"", U""},
   };

@@ -1,0 +1,13 @@
+#include "game/core/click.h"
+
+#include "engine/core/parts/animator.h"
+#include "engine/core/world.h"
+
+namespace pz {
+
+void playClick(World& world) {
+  ObjRef menu = world.find("Menu");
+  if (auto* source = menu.component<AudioSource>()) source->play();
+}
+
+}  // namespace pz
