@@ -101,6 +101,15 @@ class ClassBuilder {
     info_.fields.push_back(std::move(f));
     return *this;
   }
+  // A field reached by a function rather than a member (an element of an array).
+  ClassBuilder& fieldAt(const std::string& name, FieldType type, std::function<void*(C&)> at) {
+    FieldInfo f;
+    f.name = name;
+    f.type = type;
+    f.address = [at](Component& c) { return at(static_cast<C&>(c)); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
   template <class Owner>
   ClassBuilder& handler(const std::string& name, void (Owner::*fn)()) {
     info_.handlers.push_back({name, [fn](Component& c) { (static_cast<C&>(c).*fn)(); }});

@@ -255,6 +255,7 @@ ObjRef World::spawn(ObjRef source, ObjRef parent, bool keepParent) {
   };
   ObjRef root = copy(*src, parent);
   get(root)->spawned_from_ = source;
+  get(root)->name += "(Clone)";  // the template keeps the only plain name
   // Point internal references at the copy's own parts.
   for (Component* c : copies) {
     for (const FieldInfo& f : c->info_->fields) {

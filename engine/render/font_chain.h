@@ -41,7 +41,8 @@ struct TextImage {
 class FontChain {
  public:
   // Fonts are opened lazily, at each size on first use. Textures are made for renderer, which
-  // must outlive the chain; a chain made with a null renderer only answers coverage questions.
+  // must outlive the chain; with a null renderer the chain still checks coverage and draws
+  // surfaces, but text() fails.
   FontChain(SDL_Renderer* renderer, std::vector<FontFace> faces,
             std::size_t cacheBytes = 32u << 20);
   ~FontChain();

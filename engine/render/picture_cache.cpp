@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cctype>
 #include <system_error>
 
@@ -146,6 +145,11 @@ SDL_Texture* PictureCache::texture(std::string_view name, int pixelW, int pixelH
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) {
     reportOnce(file, quoted + ": cannot open " + file + ": " + SDL_GetError());
+    return nullptr;
+  }
+  if (!IMG_isSVG(rw)) {
+    SDL_RWclose(rw);
+    reportOnce(file, quoted + ": " + file + " is not an SVG file");
     return nullptr;
   }
   SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, pixelW, pixelH));

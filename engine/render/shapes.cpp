@@ -54,13 +54,13 @@ struct Mesh {
   // which rounds its edges differently from its triangles and leaves seams between them.
   void quad(int a, int b, int c, int d) {
     triangle(a, b, c);
-    second_halves.insert(second_halves.end(), {a, c, d});
+    secondHalves.insert(secondHalves.end(), {a, c, d});
   }
-  std::vector<int> second_halves;
+  std::vector<int> secondHalves;
 
   bool draw(SDL_Renderer* renderer) {
-    indices.insert(indices.end(), second_halves.begin(), second_halves.end());
-    second_halves.clear();
+    indices.insert(indices.end(), secondHalves.begin(), secondHalves.end());
+    secondHalves.clear();
     SDL_BlendMode previous = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer, &previous);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);

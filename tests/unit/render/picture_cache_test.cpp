@@ -22,6 +22,7 @@ class PictureCacheTest : public HeadlessTest {
                               R"(<rect width="10" height="20" fill="#F02050"/></svg>)");
     write(art() / "face.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     write(art() / "broken.svg", "this is not a picture");
+    write(art() / "sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>");
   }
   std::filesystem::path art() const { return scratch_.path() / "art"; }
   static void write(const std::filesystem::path& p, const std::string& text) {
@@ -145,7 +146,8 @@ TEST_F(PictureCacheTest, UnusablePicturesAreNullAndLoggedOnce) {
     int w, h;
     const char* logged;
   } cases[] = {
-      {"broken", 64, 64, "broken.svg is not a usable SVG"},
+      {"broken", 64, 64, "broken.svg is not an SVG file"},
+      {"sizeless", 64, 64, "sizeless.svg is not a usable SVG"},
       {"../secret", 64, 64, "'../secret' is not a picture name"},
       {"door", 0, 64, "'door': cannot draw it at 0x64"},
       {"door", 64, 100000, "'door': cannot draw it at 64x100000"},

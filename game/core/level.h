@@ -1,0 +1,94 @@
+#pragma once
+// What every level script shares: the hint, the skip, the wrong and right marks, the
+// completion and the IQ rule. A level class adds only its answer logic.
+//
+// Where the script sits matters: hiding an object ends its scripts' routines, and no
+// routine starts on a hidden script. So a script whose skip or right answer hides the
+// level root before completing must not lie inside that root.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/reflection.h"
+#include "game/core/level_table.h"
+
+namespace pz {
+
+class Level : public Component {
+  PZ_CLASS(Level)
+ public:
+  void start() override;
+  void update() override;
+
+  // Hint button: pays once, then shows the hint panel for free.
+  void prompt1();
+  // Close the hint panel; BT2 closes the newcomer panel of the first levels.
+  void BT1();
+  void BT2();
+  // Skip button: pays and completes, as a right answer would.
+  void next();
+
+  // The wrong-mark routine: hides X after the level's delay, once or on every beat.
+  virtual Routine Spawn();
+  // The completion routine in the level's form.
+  virtual Routine Spawn1();
+
+  // The level's row; levels are found by their class name.
+  virtual const LevelRow& row() const;
+  int number() const { return row().global; }
+
+  ObjRef X, V, Number;
+  ObjRef root;      // r<k>: the play field
+  ObjRef panel;     // r0<k>: the completion panel
+  ObjRef lights;    // template of the celebration
+  ObjRef prompt;    // the hint panel (T1 in the first level of a stage)
+  ObjRef T2;        // the newcomer panel (first level of a stage)
+  ObjRef Boosting;  // the booster bar with hint and skip
+  int hintFlag = 0; // Prom<N>: 0 not bought, 1 bought
+  int index = 0;    // which piece this copy sits on, in levels with several pieces
+
+  // Registers a level class: the shared fields under the names its row gives them,
+  // then the class's own fields and handlers.
+  template <class C>
+  static void registerLevel(const std::string& name);
+
+ protected:
+  // Wrong answer: show X and start one more wrong-mark routine.
+  void wrong();
+  // Right answer: hide Number, show V, complete.
+  void right();
+  // Right answer that first hides the level root.
+  void rightRoot();
+  // The completion step: panel shown, root (if asked), V and booster bar hidden, IQ rule,
+  // celebration copies.
+  void finish(bool hideRoot, int lightsCount);
+  // Raises IQ by one when it is below this level's number, else logs "Complete".
+  void applyIqRule();
+  // For levels whose skip only raises their own finish flag.
+  virtual void skipFinishFlag() {}
+  void click();
+
+ private:
+  Routine hideRootLater();
+  void setHintFlagEverywhere();
+  mutable const LevelRow* row_ = nullptr;
+};
+
+template <class C>
+void Level::registerLevel(const std::string& name) {
+  const LevelRow* r = findLevel(name);
+  ClassBuilder<C> b(name);
+  b.template base<Component>();
+  b.alias("Level");
+  b.field("X", &Level::X).field("V", &Level::V).field("Number", &Level::Number);
+  b.field("lights", &Level::lights).field("Boosting", &Level::Boosting).field("index", &Level::index);
+  if (r) {
+    b.field(r->rootField(), &Level::root).field(r->panelField(), &Level::panel);
+    b.field(r->hintPanel, &Level::prompt).field(r->hintFlagField(), &Level::hintFlag);
+    if (r->newcomerPanel) b.field("T2", &Level::T2).handler("BT2", &Level::BT2);
+  }
+  b.handler("prompt1", &Level::prompt1).handler("BT1", &Level::BT1).handler("next", &Level::next);
+  C::reflect(b);
+  b.add();
+}
+
+}  // namespace pz
