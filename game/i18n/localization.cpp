@@ -1,0 +1,107 @@
+#include "game/i18n/localization.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/store.h"
+#include "game/core/game_context.h"
+#include "game/core/keys.h"
+#include "game/i18n/languages.h"
+#include "game/i18n/localized_text.h"
+#include "game/i18n/text_format.h"
+#include "platform/device.h"
+
+namespace pz {
+
+void Localization::start() { ensureLoaded(); }
+
+Localization* Localization::of(World& world) {
+  Localization* found = nullptr;
+  for (Component* c : world.allComponents()) {
+    if (auto* l = dynamic_cast<Localization*>(c)) {
+      found = l;
+      break;
+    }
+  }
+  if (found) found->ensureLoaded();
+  return found;
+}
+
+void Localization::ensureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  loadTable();
+
+  std::string code;
+  if (store().has(keys::GameLanguage)) {
+    code = store().getString(keys::GameLanguage);
+  } else if (Device* device = GameContext::get().device) {
+    code = codeForSystemLanguage(device->systemLanguage());
+  } else {
+    log().error("Localization: no device to ask for the system language");
+  }
+  applyLanguage(isLanguageCode(code) ? code : std::string(kDefaultLanguage));
+}
+
+void Localization::loadTable() {
+  Engine* engine = GameContext::get().engine;
+  if (!engine) {
+    log().error("Localization: no engine, so no asset folder to read " + file + " from");
+    return;
+  }
+  std::ifstream in(engine->config().assetsDir + "/" + file, std::ios::binary);
+  if (!in) {
+    log().error("Localization: cannot read the language table " + file);
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<TableError> errors;
+  table_ = LanguageTable::parse(text.str(), errors);
+  for (const TableError& e : errors)
+    log().error(file + ":" + std::to_string(e.line) + ": " + e.message);
+  if (!errors.empty()) log().error("Localization: " + file + " was not loaded");
+}
+
+void Localization::setLanguage(const std::string& code) {
+  ensureLoaded();
+  applyLanguage(code);
+}
+
+void Localization::applyLanguage(const std::string& code) {
+  if (table_.hasLanguage(code)) {
+    current_ = code;
+  } else {
+    current_ = std::string(kDefaultLanguage);
+    log().error(fillPlaceholders("Language {0} not recognized! Using default language.", {code}));
+  }
+  store().setString(keys::GameLanguage, current_);
+  GameContext::get().language = current_;
+  for (Component* c : world().allComponents())
+    if (auto* text = dynamic_cast<LocalizedText*>(c); text && text->started()) text->refresh();
+}
+
+std::string Localization::lookup(std::string_view key, const std::vector<std::string>& args) const {
+  return table_.lookup(current_, key, args);
+}
+
+namespace {
+const bool registered = [] {
+  ClassBuilder<Localization>("Localization")
+      .base<Component>()
+      .field("file", &Localization::file)
+      .check([](Localization& l) -> std::string {
+        if (l.file.empty() || l.file.front() == '/' || l.file.find("..") != std::string::npos)
+          return "file: the language table is a path inside the asset folder, found \"" + l.file +
+                 "\"";
+        return "";
+      })
+      .add();
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz
