@@ -91,7 +91,7 @@ TEST_F(SpawnTest, CopiesTheSubtreeWithTransformsAndShownFlags) {
   ObjRef copy = world.spawn(enemy);
   ASSERT_FALSE(copy.isNull());
   EXPECT_NE(copy, enemy);
-  EXPECT_EQ(copy.name(), "Enemy");
+  EXPECT_EQ(copy.name(), "Enemy(Clone)");  // the template keeps the plain name
   EXPECT_EQ(copy.tag(), "Foe");
   EXPECT_EQ(copy.position(), (Vec3{1, 2, 3}));
   EXPECT_EQ(copy.scale(), (Vec3{2, 2, 1}));
@@ -153,7 +153,7 @@ TEST_F(SpawnTest, CopyOfAStartedObjectStartsAfresh) {
   ObjRef copy = world.spawn(live);
   EXPECT_FALSE(world.componentOf<CorePart>(copy)->started());
   frame();
-  EXPECT_EQ(journal(), (std::vector<std::string>{"start Live"}));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"start Live(Clone)"}));
   EXPECT_TRUE(world.componentOf<CorePart>(copy)->started());
 }
 
