@@ -91,3 +91,6 @@ class Component {
 };
 
 }  // namespace pz
+
+// Handles' template members need the world; every user of a component gets them.
+#include "engine/core/world.h"

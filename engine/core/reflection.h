@@ -133,6 +133,8 @@ class ClassBuilder {
     info_.bases.push_back(n);
     return *this;
   }
+  // The table being built, for classes whose handlers come from a table.
+  ClassInfo& info() { return info_; }
   // Adds the class to the registry; returns a token usable as a static initialiser.
   bool add() {
     ClassRegistry::get().add(std::move(info_));

@@ -1,5 +1,7 @@
 #include "engine/core/scene_loader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -108,9 +110,11 @@ class Loader {
         Origin io{origin.file, origin.path + "/include/" + std::to_string(i)};
         const json& e = inc[i];
         std::string file = e.is_string() ? e.get<std::string>() : e.is_object() ? e.value("file", "") : "";
-        if (file.empty()) fail(io, "", "an include names a \"file\"");
-        if (file.find("..") != std::string::npos || file.front() == '/')
-          fail(io, "/file", "include paths stay inside the scene folder");
+        std::string pattern = e.is_object() ? e.value("files", "") : "";
+        if (file.empty() == pattern.empty()) fail(io, "", "an include names one \"file\" or a \"files\" pattern");
+        std::string shown = file.empty() ? pattern : file;
+        if (shown.find("..") != std::string::npos || shown.front() == '/')
+          fail(io, file.empty() ? "/files" : "/file", "include paths stay inside the scene folder");
         ObjRef into;
         if (e.is_object() && e.contains("parent")) {
           std::string p = e.value("parent", "");
@@ -118,11 +122,38 @@ class Loader {
           if (it == ids_.end()) fail(io, "/parent", "no object with id " + p + " (it must come before the include)");
           into = it->second;
         }
-        json sub = parseFile(opts_.sceneDir + "/" + file, file);
-        loadDocument(sub, {file, ""}, into);
+        std::vector<std::string> files;
+        if (!file.empty()) files.push_back(file);
+        else files = matchFiles(pattern, io);
+        for (const std::string& f : files) {
+          json sub = parseFile(opts_.sceneDir + "/" + f, f);
+          loadDocument(sub, {f, ""}, into);
+        }
       }
     }
   }
+
+  // Files of the scene folder matching "dir/prefix*suffix", sorted by name.
+  std::vector<std::string> matchFiles(const std::string& pattern, const Origin& o) const {
+    auto star = pattern.find('*');
+    if (star == std::string::npos || pattern.find('*', star + 1) != std::string::npos)
+      fail(o, "/files", "a pattern holds one '*', as in \"stage1/*.json\"");
+    auto slash = pattern.rfind('/', star);
+    std::string dir = slash == std::string::npos ? "" : pattern.substr(0, slash + 1);
+    std::string prefix = pattern.substr(dir.size(), star - dir.size()), suffix = pattern.substr(star + 1);
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(opts_.sceneDir + "/" + dir, ec)) {
+      std::string n = entry.path().filename().string();
+      if (n.size() >= prefix.size() + suffix.size() && n.compare(0, prefix.size(), prefix) == 0 &&
+          n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
+        out.push_back(dir + n);
+    }
+    if (ec) fail(o, "/files", "cannot list " + dir + ": " + ec.message());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
 
   static Vec3 readVec(const json& v, const Origin& o, const std::string& at, Vec3 def, bool allowScalar) {
     if (allowScalar && v.is_number()) {
@@ -193,8 +224,22 @@ class Loader {
         if (!node["set"].is_object()) fail(o, "/set", "must be an object of overrides");
         for (auto& [k, v] : node["set"].items()) applyOverride(body, k, v, o);
       }
+      if (node.contains("add")) {
+        // Adds components and children to objects inside the template.
+        if (!node["add"].is_object()) fail(o, "/add", "must map inner ids to {\"components\", \"children\"}");
+        for (auto& [inner, what] : node["add"].items()) {
+          json* target = findById(body, inner);
+          if (!target) fail(o, "/add/" + inner, "the template has no object with id " + inner);
+          if (!what.is_object()) fail(o, "/add/" + inner, "must be {\"components\": [...], \"children\": [...]}");
+          for (auto& [wk, wv] : what.items()) {
+            if ((wk != "components" && wk != "children") || !wv.is_array())
+              fail(o, "/add/" + inner + "/" + wk, "only lists of components and children can be added");
+            for (const auto& item : wv) (*target)[wk].push_back(item);
+          }
+        }
+      }
       for (auto& [k, v] : node.items()) {
-        if (k == "use" || k == "set") continue;
+        if (k == "use" || k == "set" || k == "add") continue;
         if (k == "children") {
           for (const auto& ch : v) body["children"].push_back(ch);
         } else if (k == "components") {
@@ -319,7 +364,7 @@ class Loader {
       case FieldType::Component:
         if (v.is_null()) break;
         want(v.is_string() && v.get<std::string>().size() > 1 && v.get<std::string>()[0] == '#',
-             "a reference \"#id\" or \"#id/Class\"");
+             "a reference \"#id\", \"#?id\" (may be absent) or \"#id/Class\"");
         refs_.push_back({&c, &f, v.get<std::string>(), scope, {o.file, o.path + at}});
         break;
     }
@@ -339,13 +384,15 @@ class Loader {
 
   void resolveRefs() {
     for (auto& r : refs_) {
-      std::string body = r.ref.substr(1), cls;
+      bool optional = r.ref.size() > 2 && r.ref[1] == '?';
+      std::string body = r.ref.substr(optional ? 2 : 1), cls;
       auto slash = body.find('/');
       if (slash != std::string::npos) {
         cls = body.substr(slash + 1);
         body = body.substr(0, slash);
       }
       ObjRef obj = lookup(body, r.scope);
+      if (!obj && optional) continue;  // a part that has not been built yet reads null
       if (!obj) fail(r.origin, "", "missing target: no object with id " + body);
       if (r.field->type == FieldType::Object) {
         if (!cls.empty()) fail(r.origin, "", "an object field takes \"#id\" without a class");

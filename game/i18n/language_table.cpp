@@ -60,12 +60,14 @@ LanguageTable LanguageTable::parse(std::string_view text, std::vector<TableError
 
   const Line& header = lines.front();
   if (header.text.front() == '^') {
-    fail(header.number, "no header: the first line is an entry; start with a label cell and the codes");
+    fail(header.number,
+         "no header: the first line is an entry; start with a label cell and the codes");
   } else {
     for (std::string_view cell : splitCells(header.text)) {
       if (!isLanguageCode(cell)) continue;
       for (const std::string& seen : t.declared_)
-        if (seen == cell) fail(header.number, "language " + seen + " has two columns in the header");
+        if (seen == cell)
+          fail(header.number, "language " + seen + " has two columns in the header");
       t.declared_.emplace_back(cell);
     }
     if (t.declared_.empty())
@@ -79,15 +81,15 @@ LanguageTable LanguageTable::parse(std::string_view text, std::vector<TableError
     std::vector<std::string_view> cells = splitCells(line.text);
     std::string key(cells[0]);
     if (auto seen = keyLine.find(key); seen != keyLine.end()) {
-      fail(line.number, "key " + key + " appears again (first on line " +
-                            std::to_string(seen->second) + ")");
+      fail(line.number,
+           "key " + key + " appears again (first on line " + std::to_string(seen->second) + ")");
       continue;
     }
     keyLine[key] = line.number;
     if (cells.size() < t.declared_.size() + 1) {
       fail(line.number, "entry " + key + " has " + std::to_string(cells.size() - 1) +
-                            " texts; the header declares " +
-                            std::to_string(t.declared_.size()) + " languages");
+                            " texts; the header declares " + std::to_string(t.declared_.size()) +
+                            " languages");
       continue;
     }
     t.keys_.push_back(key);
@@ -101,7 +103,9 @@ LanguageTable LanguageTable::parse(std::string_view text, std::vector<TableError
   return t;
 }
 
-bool LanguageTable::hasLanguage(std::string_view code) const { return tables_.find(code) != tables_.end(); }
+bool LanguageTable::hasLanguage(std::string_view code) const {
+  return tables_.find(code) != tables_.end();
+}
 
 const std::string* LanguageTable::find(std::string_view code, std::string_view key) const {
   auto table = tables_.find(code);

@@ -11,7 +11,7 @@ bool isLanguageCode(std::string_view text) {
 
 std::string codeForSystemLanguage(std::string_view systemLanguage) {
   static constexpr std::pair<std::string_view, std::string_view> kSystem[] = {
-      {"Chinese", "ZH"}, {"English", "EN"}, {"French", "FR"},  {"German", "DE"},
+      {"Chinese", "ZH"},  {"English", "EN"}, {"French", "FR"},  {"German", "DE"},
       {"Japanese", "JA"}, {"Russian", "RU"}, {"Spanish", "ES"},
   };
   for (const auto& [name, code] : kSystem)

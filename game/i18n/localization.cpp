@@ -16,7 +16,9 @@
 
 namespace pz {
 
-void Localization::start() { ensureLoaded(); }
+void Localization::start() {
+  ensureLoaded();
+}
 
 Localization* Localization::of(World& world) {
   Localization* found = nullptr;

@@ -8,7 +8,9 @@
 
 namespace pz {
 
-std::string LocalizedText::describe() const { return gameObject().name() + " (" + name() + ")"; }
+std::string LocalizedText::describe() const {
+  return gameObject().name() + " (" + name() + ")";
+}
 
 void LocalizedText::start() {
   Label* label = gameObject().component<Label>();
@@ -17,14 +19,20 @@ void LocalizedText::start() {
     log().warning(fillPlaceholders("{0}: Text component was not found!", {describe()}));
     return;
   }
-  key_ = label->text;
-  key_valid_ = !key_.empty() && key_.front() == '^';
-  if (!key_valid_)
-    log().warning(fillPlaceholders("{0}: Translation key was not found! Found {1}", {describe(), key_}));
+  // A copy of a text already shown keeps the original's key: its label shows a translation.
+  if (!key_valid_) {
+    key_ = label->text;
+    key_valid_ = !key_.empty() && key_.front() == '^';
+    if (!key_valid_)
+      log().warning(
+          fillPlaceholders("{0}: Translation key was not found! Found {1}", {describe(), key_}));
+  }
   refresh();
 }
 
-void LocalizedText::update() { refresh(); }
+void LocalizedText::update() {
+  refresh();
+}
 
 void LocalizedText::refresh() {
   if (!has_label_) return;

@@ -60,13 +60,16 @@ void LangButtons::onPointerClick(const PointerEvent&) {
   playClick(world());
   const std::string name = gameObject().name();
   if (std::string code = languageOfObject(name); !code.empty()) {
-    if (Localization* loc = Localization::of(world())) loc->setLanguage(code);
-    else warn("no Localization in this scene to set " + code + " with");
+    if (Localization* loc = Localization::of(world()))
+      loc->setLanguage(code);
+    else
+      warn("no Localization in this scene to set " + code + " with");
     world().services().loadScene(menuScene);
   } else if (name == "Language") {
     fon.setActive(true);
     if (Object* self = gameObject().get())
-      for (ObjRef child : std::vector<ObjRef>(self->children())) child.setActive(!child.activeSelf());
+      for (ObjRef child : std::vector<ObjRef>(self->children()))
+        child.setActive(!child.activeSelf());
   }
 }
 
@@ -91,9 +94,12 @@ const bool registered = [] {
       .check([](LangButtons& b) -> std::string {
         std::string missing;
         const std::pair<const char*, const ObjRef*> wires[] = {
-            {"fon", &b.fon}, {"buttons", &b.buttons}, {"level", &b.level},
-            {"language", &b.language}, {"S", &b.S}, {"F", &b.F}, {"G", &b.G}, {"J", &b.J},
-            {"C", &b.C}, {"R", &b.R}, {"E", &b.E}};
+            {"fon", &b.fon},     {"buttons", &b.buttons},
+            {"level", &b.level}, {"language", &b.language},
+            {"S", &b.S},         {"F", &b.F},
+            {"G", &b.G},         {"J", &b.J},
+            {"C", &b.C},         {"R", &b.R},
+            {"E", &b.E}};
         for (const auto& [field, ref] : wires)
           if (!*ref) missing += std::string(missing.empty() ? "" : ", ") + field;
         if (!b.sc) missing += std::string(missing.empty() ? "" : ", ") + "sc";

@@ -28,9 +28,9 @@ class LangButtons : public Component {
   ObjRef buttons;  // while hidden, fon is hidden too
   ObjRef level;    // while hidden, language is hidden too
   ObjRef language;
-  ObjRef S, F, G, J, C, R, E;  // the seven language objects
-  int IsFirst = 0;             // "IsFirst" as read at scene start
-  CRef<ScoreHolder> sc;        // the menu controller, whose cached balance gets the bonus
+  ObjRef S, F, G, J, C, R, E;      // the seven language objects
+  int IsFirst = 0;                 // "IsFirst" as read at scene start
+  CRef<ScoreHolder> sc;            // the menu controller, whose cached balance gets the bonus
   std::string menuScene = "main";  // the scene a language choice reloads
 
   // The energy given on the first start.

@@ -37,8 +37,9 @@ inline void registerLoaderParts() {
   static const bool done = [] {
     registerEngineParts();
     registerPhysicsParts();
-    ClassBuilder<LoaderProbe>("LoaderProbe")
-        .field("count", &LoaderProbe::count)
+    ClassBuilder<LoaderProbe> b("LoaderProbe");
+    Component::reflect(b);
+    b.field("count", &LoaderProbe::count)
         .field("speed", &LoaderProbe::speed)
         .field("on", &LoaderProbe::on)
         .field("word", &LoaderProbe::word)

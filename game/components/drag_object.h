@@ -1,0 +1,40 @@
+#pragma once
+// Pieces the player drags with a finger. While held the piece sits under the finger at its
+// own depth; the pinning kinds put it back on its start position on every other frame,
+// so a piece let go snaps home and nothing else can push it away.
+// MoveObject, MoveObject1, CheckMoveObject and their S2 twins share this one class.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace pz {
+
+struct DragRow {
+  std::string name;  // MoveObject, S2MoveObject, MoveObject1, ...
+  bool pins;         // held at the start position while not dragged
+  bool marks;        // sets b2 on every dragged frame (CheckMoveObject)
+};
+
+const std::vector<DragRow>& dragTable();
+
+class DragObject : public Component {
+  PZ_COMPONENT(DragObject)
+ public:
+  void start() override;
+  void update() override;
+  void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
+  void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
+  const DragRow& row() const;
+  bool held() const { return mouse_down_; }
+  Vec3 startPosition() const { return start_position_; }
+
+  int b2 = 0;  // CheckMoveObject: 1 once the piece has been dragged; the level clears it
+
+ private:
+  Vec3 start_position_;
+  bool mouse_down_ = false;
+  mutable const DragRow* row_ = nullptr;
+};
+
+}  // namespace pz

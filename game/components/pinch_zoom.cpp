@@ -1,0 +1,105 @@
+#include "game/components/pinch_zoom.h"
+
+#include <cassert>
+
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "game/components/completion_scope.h"
+
+namespace pz {
+
+const std::vector<ZoomRow>& zoomTable() {
+  static const std::vector<ZoomRow> rows = {
+      {"scale", 0.6, 1.2, ZoomLimitAction::Stop},
+      {"scale1", 1.0, 2.0, ZoomLimitAction::Complete},
+      {"scale2", 1.0, 2.0, ZoomLimitAction::Flag},
+  };
+  return rows;
+}
+
+const ZoomRow& PinchZoom::row() const {
+  if (!row_)
+    for (const auto& r : zoomTable())
+      if (r.name == classInfo().name) row_ = &r;
+  assert(row_ && "a zoom class without a row");
+  return *row_;
+}
+
+void PinchZoom::start() {
+  if (!image1) warn("has no image1 to zoom");
+  if (row().atMax == ZoomLimitAction::Complete && !level) warn("has no sc, the level to complete");
+  if (row().atMax == ZoomLimitAction::Flag && !flags) warn("has no sc, the flag holder to mark");
+}
+
+void PinchZoom::update() {
+  if (input().touchCount() != 2) return;
+  const Touch& t0 = input().touches()[0];
+  const Touch& t1 = input().touches()[1];
+  float before = ((t0.position - t0.delta) - (t1.position - t1.delta)).length();
+  float now = (t0.position - t1.position).length();
+  float d = (before - now) / 100.f;  // below 0 when the fingers part: zoom in
+
+  if (zoom_.x <= 0.5f) zoom_.x = 0.5f;
+  if (zoom_.y <= 0.5f) zoom_.y = 0.5f;
+  // The limits are compared in double precision, as the level data states them.
+  const ZoomRow& r = row();
+  if (d > 0 && double(zoom_.x) <= r.minZoom) d = 0;
+  if (double(zoom_.x) >= r.maxZoom && d < 0) {
+    d = 0;
+    reachedMax();
+  }
+  zoom_.x -= d;
+  zoom_.y -= d;
+  zoom_.z = 0.5f;
+  image1.setScale(zoom_);
+}
+
+void PinchZoom::reachedMax() {
+  switch (row().atMax) {
+    case ZoomLimitAction::Stop:
+      break;
+    case ZoomLimitAction::Complete:
+      if (ZoomCompletable* l = level.get()) {
+        l->V.setActive(true);
+        // Owned here, so the completion that hides the level root ends the repeats too.
+        startRoutine(l->Spawn1());
+      }
+      break;
+    case ZoomLimitAction::Flag:
+      if (FlagHolder* h = flags.get())
+        if (const FieldInfo* f = h->classInfo().field("b75"))
+          *static_cast<int*>(f->address(*h)) = 1;
+      break;
+  }
+}
+
+namespace {
+// Wires left empty (parts not built yet) are reported when the component starts.
+std::string checkWiring(PinchZoom& z) {
+  switch (z.row().atMax) {
+    case ZoomLimitAction::Stop:
+      return "";
+    case ZoomLimitAction::Complete:
+      return z.level ? checkEndedByCompletion(z, *z.level.get()) : "";
+    case ZoomLimitAction::Flag:
+      if (z.flags && !z.flags.get()->classInfo().field("b75"))
+        return "sc must be the flag holder with b75 (CheckUpdate10), not " +
+               z.flags.get()->classInfo().name;
+      return "";
+  }
+  return "";
+}
+
+const bool registered = [] {
+  for (const ZoomRow& r : zoomTable()) {
+    ClassBuilder<PinchZoom> b(r.name);
+    b.base<Component>().alias("PinchZoom").field("image1", &PinchZoom::image1);
+    if (r.atMax == ZoomLimitAction::Complete) b.field("sc", &PinchZoom::level);
+    if (r.atMax == ZoomLimitAction::Flag) b.field("sc", &PinchZoom::flags);
+    b.check(checkWiring).add();
+  }
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz

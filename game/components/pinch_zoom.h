@@ -1,0 +1,48 @@
+#pragma once
+// Two-finger zoom of a picture: a pixel of change in the fingers' distance changes the scale
+// by 0.01, between a lower and an upper limit tested on x only. The first pinch frame starts
+// from 0.5 whatever scale the picture had. At the upper limit scale1 completes its level and
+// scale2 raises a flag for its level; scale only stops. One class for the three.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/components/zoom_completable.h"
+#include "game/core/contact_flags.h"
+
+namespace pz {
+
+enum class ZoomLimitAction {
+  Stop,      // scale: the zoom stops
+  Complete,  // scale1: shows the level's V and starts its completion, on every such frame
+  Flag,      // scale2: sets b75 of its flag holder
+};
+
+struct ZoomRow {
+  std::string name;  // scale, scale1, scale2
+  double minZoom;    // no zooming out once zoom.x is at or below this
+  double maxZoom;    // no zooming in once zoom.x is at or above this
+  ZoomLimitAction atMax;
+};
+
+const std::vector<ZoomRow>& zoomTable();
+
+class PinchZoom : public Component {
+  PZ_COMPONENT(PinchZoom)
+ public:
+  void start() override;
+  void update() override;
+  const ZoomRow& row() const;
+  Vec3 zoom() const { return zoom_; }
+
+  ObjRef image1;                // the picture whose local scale changes
+  CRef<ZoomCompletable> level;  // scale1: sc, the level completed by zooming in
+  CRef<FlagHolder> flags;       // scale2: sc, the holder of b75
+
+ private:
+  void reachedMax();
+  Vec3 zoom_;
+  mutable const ZoomRow* row_ = nullptr;
+};
+
+}  // namespace pz

@@ -1,0 +1,141 @@
+#include "game/stages/stage_controller.h"
+
+#include "engine/core/parts/animator.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/store.h"
+#include "game/core/click.h"
+#include "game/core/game_context.h"
+#include "platform/adverts.h"
+#include "platform/device.h"
+#include "platform/game_services.h"
+
+namespace pz {
+
+namespace {
+struct Achievement {
+  int threshold;
+  const char* id;
+};
+constexpr Achievement kAchievements[] = {{40, "achievement_embryo_overgrowth"},
+                                         {80, "achievement_developed_intellect"},
+                                         {120, "achievement_in_pursuit_of_quandor"},
+                                         {160, "achievement_ultimate_mind"}};
+}  // namespace
+
+std::string completionPanelField(int n) { return n == 1 ? "r01" : (n < 10 ? "r00" : "r0") + std::to_string(n); }
+
+int StageController::stage() const { return classInfo().name == "Stage2" ? 2 : 1; }
+
+void StageController::start() {
+  gameServices().activate();
+  if (auto* music = gameObject().component<AudioSource>()) music->play();
+  adverts().initialize(gameId);
+  iq = store().getInt(keys::IQ);
+}
+
+void StageController::update() {
+  Device* device = GameContext::get().device;
+  internet.setActive(device && device->reachability() == Reachability::None);
+
+  int score = store().getInt(keys::Score);
+  if (score >= 0) {
+    Energy.setActive(false);
+    Boost.setActive(true);
+  } else if (!Lvl.activeSelf()) {
+    Energy.setActive(true);
+    Boost.setActive(false);
+  }
+
+  int storedIq = store().getInt(keys::IQ);
+  for (const Achievement& a : kAchievements) {
+    if (storedIq < a.threshold) continue;
+    if (gameServices().isAuthenticated()) gameServices().reportProgress(a.id, 100);
+    else log().info("Not internet");
+  }
+
+  if (Vv.activeSelf()) {
+    Xx.setActive(false);
+    help1.setActive(false);
+  }
+  GameContext::get().engine->time().timeScale = Energy.activeSelf() ? 0.1f : 1.f;
+}
+
+void StageController::open(int n) {
+  if (n < 1 || n > kLevels) return;
+  if (!roots[size_t(n)]) {
+    warn("level " + std::to_string(n) + " of this stage is not in the scene");
+    return;
+  }
+  playClick(world());
+  if (n >= 2) panels[size_t(n - 1)].setActive(false);
+  Lvl.setActive(false);
+  numbers[size_t(n)].setActive(true);
+  boosts[size_t(n)].setActive(true);
+  roots[size_t(n)].setActive(true);
+  if (n == 1 && stage() == 1) startRoutine(NewBie());
+  startRoutine(help());
+}
+
+Routine StageController::NewBie() {
+  co_await seconds(2);
+  T2.setActive(true);
+}
+
+Routine StageController::help() {
+  co_await seconds(15);
+  help1.setActive(true);
+}
+
+void StageController::Main() {
+  playClick(world());
+  world().services().loadScene("main");
+}
+
+void StageController::closeX() { Xx.setActive(false); }
+
+void StageController::AdsEnergy() {
+  if (!adverts().isReady(type)) return;
+  Store* s = &store();
+  adverts().show(type, [s](AdResult r) {
+    if (r == AdResult::Finished) s->setInt(keys::Score, s->getInt(keys::Score) + 10);
+  });
+}
+
+namespace {
+
+const bool registered = [] {
+  for (const char* name : {"Stage1", "Stage2"}) {
+    ClassBuilder<StageController> b(name);
+    b.base<Component>().alias("StageController");
+    b.field("Vv", &StageController::Vv).field("Xx", &StageController::Xx);
+    b.field("internet", &StageController::internet).field("help1", &StageController::help1);
+    b.field("Energy", &StageController::Energy).field("Boost", &StageController::Boost);
+    b.field("Lvl", &StageController::Lvl).field("T2", &StageController::T2);
+    b.field("gameId", &StageController::gameId).field("type", &StageController::type);
+    b.field("iq", &StageController::iq);
+    for (int n = 1; n <= StageController::kLevels; ++n) {
+      size_t i = size_t(n);
+      b.fieldAt("Number" + std::to_string(n), FieldType::Object, [i](StageController& c) { return &c.numbers[i]; });
+      b.fieldAt("Boost" + std::to_string(n), FieldType::Object, [i](StageController& c) { return &c.boosts[i]; });
+      b.fieldAt("r" + std::to_string(n), FieldType::Object, [i](StageController& c) { return &c.roots[i]; });
+      if (n < StageController::kLevels)
+        b.fieldAt(completionPanelField(n), FieldType::Object, [i](StageController& c) { return &c.panels[i]; });
+    }
+    // Each level has its own entry handler, and every even level from 4 on a twin.
+    for (int n = 1; n <= StageController::kLevels; ++n) {
+      auto openN = [n](Component& c) { static_cast<StageController&>(c).open(n); };
+      b.info().handlers.push_back({"lvl" + std::to_string(n), openN});
+      if (n >= 4 && n % 2 == 0) b.info().handlers.push_back({"lvl" + std::to_string(n) + "_1", openN});
+    }
+    b.handler("Main", &StageController::Main).handler("closeX", &StageController::closeX);
+    b.handler("AdsEnergy", &StageController::AdsEnergy);
+    b.add();
+  }
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace pz

@@ -1,0 +1,10 @@
+#include "platform/adverts.h"
+
+namespace pz {
+
+Adverts& adverts() {
+  static NoAdverts none;
+  return none;
+}
+
+}  // namespace pz

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""Writes the two stage frames, assets/scenes/Stage1.json and Stage2.json.
+
+A stage scene is this frame (select panel, shared marks, energy panel, booster
+container, indicators, the level template) plus one file per level in
+assets/scenes/stage<N>/, which plugs in without touching the frame: the frame
+includes every file there and wires the controller to each level's parts by id,
+reading null for a level whose file is not there yet.
+
+Run it after changing the frame's layout: tools/stage_frame.py
+"""
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LEVELS = 40
+COLS, ROWS = 10, 4
+PAGE = 0.9           # the select panel pages by this much (in its parent's units)
+PANEL_SCALE = 6.25   # one page is the screen's width: 0.9 x 6.25 = 5.625 world units
+
+INK = "#264653"
+ACCENT = {1: "#e76f51", 2: "#2a9d8f"}
+SOFT = {1: "#f4a261", 2: "#8ab17d"}
+
+
+def label(text, size=0.4, color=INK, bold=False, width=0, translated=True):
+    comps = [{"class": "Label", "text": text, "fontSize": size, "color": color, "bold": bold, "width": width}]
+    if translated and text.startswith("^"):
+        comps.append({"class": "LocalizedText"})
+    return comps
+
+
+def pill(id_, name, pos, handler, text, color, target="#stage", size=(2.4, 0.9)):
+    return {"id": id_, "name": name, "pos": pos,
+            "components": [{"class": "Panel", "size": list(size), "radius": size[1] / 2, "color": color},
+                           {"class": "Button", "target": target, "handler": handler}],
+            "children": [{"components": label(text, 0.34, "#ffffff", True)}]}
+
+
+def level_template(stage):
+    accent = ACCENT[stage]
+    return {
+        "components": [],
+        "children": [
+            {"id": "root", "active": False, "children": [
+                {"id": "question", "name": "Question", "pos": [0, 3.0],
+                 "components": label("", 0.36, INK, False, 5.0)},
+            ]},
+            {"id": "number", "active": False, "pos": [0, 4.35], "layer": 2,
+             "components": [{"class": "Panel", "size": [1.3, 0.7], "radius": 0.35, "color": accent}],
+             "children": [{"id": "numberText", "components": label("", 0.42, "#ffffff", True, 0, False)}]},
+            {"id": "boost", "active": False, "pos": [0, -4.2], "layer": 2, "children": [
+                {"id": "hint", "name": "Hint", "pos": [-1.35, 0],
+                 "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
+                                {"class": "Button", "target": "#boost/Level", "handler": "prompt1"}],
+                 "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.5, 0.5]}]},
+                              {"pos": [0.25, 0], "components": label("^Hint", 0.3, INK, True)}]},
+                {"id": "skip", "name": "Skip", "pos": [1.35, 0],
+                 "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
+                                {"class": "Button", "target": "#boost/Level", "handler": "next"}],
+                 "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:23e9", "size": [0.5, 0.5]}]},
+                              {"pos": [0.25, 0], "components": label("^Skip", 0.3, INK, True)}]},
+            ]},
+            {"id": "prompt", "active": False, "pos": [0, -2.0], "layer": 6,
+             "components": [{"class": "Panel", "size": [5.2, 2.4], "radius": 0.3, "color": "#fff6d5", "outline": "#e9c46a"}],
+             "children": [
+                 {"pos": [-2.1, 0.8], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.6, 0.6]}]},
+                 {"id": "hintText", "pos": [0.1, 0], "components": label("", 0.3, INK, False, 4.2)},
+                 {"id": "closeHint", "name": "CloseHint", "pos": [2.35, 0.95],
+                  "components": [{"class": "Panel", "size": [0.6, 0.6], "radius": 0.3, "color": accent},
+                                 {"class": "Button", "target": "#boost/Level", "handler": "BT1"}],
+                  "children": [{"components": label("×", 0.45, "#ffffff", True, 0, False)}]},
+             ]},
+            {"id": "panel", "active": False, "layer": 5,
+             "components": [{"class": "Panel", "size": [5.0, 5.2], "radius": 0.45, "color": "#ffffff", "outline": "#e0d6c6"}],
+             "children": [
+                 {"pos": [0, 1.7], "components": [{"class": "Image", "picture": "emoji:1f3c6", "size": [1.3, 1.3]}]},
+                 {"pos": [0, 0.6], "components": label("^Complete", 0.55, accent, True)},
+                 {"id": "nextText", "pos": [0, -0.15], "components": label("^IQUp", 0.3, "#6d6d6d")},
+                 pill("next", "NextLevel", [0, -1.2], "lvl2", "^Next", accent, size=(3.0, 0.95)),
+                 {"id": "home", "name": "PanelHome", "pos": [0, -2.1],
+                  "components": [{"class": "Panel", "size": [2.2, 0.6], "radius": 0.3, "color": "#efe9df"},
+                                 {"class": "Button", "target": "#stage", "handler": "Main"}],
+                  "children": [{"components": label("^Menu", 0.28, INK, True)}]},
+             ]},
+        ],
+    }
+
+
+def select_button(stage, n):
+    # A strip of columns of four: a page shows three columns, and the last rest shows
+    # the last two (33 .. 40).
+    col, row = (n - 1) // ROWS, (n - 1) % ROWS
+    # Columns of four; 1.875 world units apart so three columns fill a page.
+    x, y = -1.875 + 1.875 * col, 1.9 - 1.45 * row
+    face = {"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": SOFT[stage] if n == 1 else "#d8d2c8"}
+    children = [{"components": label(str(n), 0.46, "#ffffff" if n == 1 else "#9a938a", True, 0, False)}]
+    if n > 1:
+        children.append({"pos": [0.5, 0.38], "components": [{"class": "Image", "picture": "emoji:1f512", "size": [0.36, 0.36]}]})
+        children.append({"id": f"u{n}", "name": f"u{n}", "active": False,
+                         "components": [{"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": SOFT[stage]}],
+                         "children": [{"components": label(str(n), 0.46, "#ffffff", True, 0, False)}]})
+    return {"id": f"b{n}", "name": f"Level{n}Button", "pos": [x, y],
+            "components": [face, {"class": "Button", "target": "#stage", "handler": f"lvl{n}"}],
+            "children": children}
+
+
+def frame(stage):
+    name = f"Stage{stage}"
+    accent = ACCENT[stage]
+    wires = {}
+    for n in range(1, LEVELS + 1):
+        wires[f"Number{n}"] = f"#?L{n}:number"
+        wires[f"Boost{n}"] = f"#?L{n}:boost"
+        wires[f"r{n}"] = f"#?L{n}:root"
+        if n < LEVELS:
+            wires["r01" if n == 1 else f"r0{n:02d}"] = f"#?L{n}:panel"
+    controller = {"class": name, "Vv": "#Vv", "Xx": "#Xx", "internet": "#internet", "help1": "#help1",
+                  "Energy": "#Energy", "Boost": "#Boost", "Lvl": "#Lvl", "gameId": "5912358",
+                  "type": "rewardedVideo"}
+    if stage == 1:
+        controller["T2"] = "#?L1:T2"
+    controller.update(wires)
+    marks = {"class": "CheckIQ" if stage == 1 else "CheckIQ2"}
+    marks.update({f"u{n}": f"#u{n}" for n in range(2, LEVELS + 1)})
+    objects = [
+        {"id": "camera", "name": "Main Camera", "pos": [0, 0, -10],
+         "components": [{"class": "Camera", "size": 5, "background": "#f6f0e6"}]},
+        {"id": "stage", "name": name, "components": [controller, {"class": "AudioSource", "sound": "music", "loop": True}]},
+        # Top bar: home, title, energy, settings.
+        {"id": "topbar", "name": "TopBar", "pos": [0, 4.45], "layer": 8, "children": [
+            {"id": "home", "name": "Home", "pos": [-2.25, 0],
+             "components": [{"class": "Image", "picture": "home", "size": [0.75, 0.75], "raycast": True},
+                            {"class": "Buttons"}]},
+            {"id": "energy", "name": "EnergyDisplay", "pos": [1.05, 0], "children": [
+                {"pos": [-0.45, 0], "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.5, 0.5]}]},
+                {"id": "scoreText", "pos": [0.15, 0], "components": label("0", 0.42, INK, True, 0, False) + [{"class": "Score", "score": "#scoreText"}]},
+            ]},
+            {"id": "menu", "name": "Menu", "pos": [2.25, 0],
+             "components": [{"class": "Image", "picture": "gear", "size": [0.75, 0.75], "raycast": True},
+                            {"class": "Buttons", "menu_on": "gear", "menu_off": "gear_open", "mus_off": "sound_off"},
+                            {"class": "AudioSource", "sound": "click"}],
+             "children": [
+                 {"id": "music", "name": "Music", "active": False, "pos": [0, -0.95],
+                  "components": [{"class": "Image", "picture": "sound_on", "size": [0.7, 0.7], "raycast": True},
+                                 {"class": "Buttons", "mus_on": "sound_on", "mus_off": "sound_off"}]},
+             ]},
+        ]},
+        # The select panel pages sideways inside a scaled frame (see PANEL_SCALE).
+        {"id": "lvlFrame", "name": "LevelFrame", "scale": [PANEL_SCALE, PANEL_SCALE, 1], "children": [
+            {"id": "Lvl", "name": "Lvl",
+             "components": [{"class": "level", "Level": "#Lvl", "Right": "#right", "Left": "#left"},
+                            {"class": "SwitchLevel", "Level": "#Lvl"}, marks],
+             "children": [
+                 {"id": "grid", "name": "Grid", "scale": [1 / PANEL_SCALE, 1 / PANEL_SCALE, 1],
+                  "children": [select_button(stage, n) for n in range(1, LEVELS + 1)]},
+             ]},
+        ]},
+        {"id": "lvlChrome", "name": "LevelChrome", "children": [
+            {"id": "title", "pos": [0, 3.3], "components": label(f"^Stage{stage}Title", 0.55, accent, True)},
+            {"id": "subtitle", "pos": [0, 2.75], "components": label("^ChooseLevel", 0.32, "#6d6d6d")},
+            {"id": "left", "name": "Left", "pos": [-1.2, -3.4],
+             "components": [{"class": "Panel", "size": [1.0, 0.8], "radius": 0.4, "color": accent},
+                            {"class": "Button", "target": "#Lvl/level", "handler": "left"}],
+             "children": [{"components": label("‹", 0.6, "#ffffff", True, 0, False)}]},
+            {"id": "right", "name": "Right", "pos": [1.2, -3.4],
+             "components": [{"class": "Panel", "size": [1.0, 0.8], "radius": 0.4, "color": accent},
+                            {"class": "Button", "target": "#Lvl/level", "handler": "right"}],
+             "children": [{"components": label("›", 0.6, "#ffffff", True, 0, False)}]},
+        ]},
+        {"id": "levels", "name": "Levels"},
+        # Shared by every level of the stage.
+        {"id": "Vv", "name": "V", "active": False, "pos": [0, 0.3], "layer": 9,
+         "components": [{"class": "Image", "picture": "emoji:2705", "size": [2.4, 2.4]}]},
+        {"id": "Xx", "name": "X", "active": False, "pos": [0, 0.3], "layer": 9,
+         "components": [{"class": "Image", "picture": "emoji:274c", "size": [2.4, 2.4]},
+                        {"class": "Button", "target": "#stage", "handler": "closeX", "size": [2.4, 2.4]}]},
+        {"id": "help1", "name": "help1", "active": False, "pos": [-1.35, -3.35], "layer": 7,
+         "components": [{"class": "Panel", "size": [2.8, 0.7], "radius": 0.35, "color": "#264653"}],
+         "children": [{"components": label("^NeedHint", 0.26, "#ffffff", True, 2.6)}]},
+        {"id": "internet", "name": "internet", "active": False, "pos": [0, 3.75], "layer": 8,
+         "components": [{"class": "Panel", "size": [2.6, 0.5], "radius": 0.25, "color": "#e76f51"}],
+         "children": [{"components": label("^NoInternet", 0.26, "#ffffff", True)}]},
+        {"id": "Boost", "name": "Boost", "pos": [0, -4.2], "layer": 1, "children": []},
+        {"id": "Energy", "name": "Energy", "active": False, "pos": [0, -1.4], "layer": 7,
+         "components": [{"class": "Panel", "size": [5.0, 2.6], "radius": 0.35, "color": "#ffffff", "outline": "#e76f51"}],
+         "children": [
+             {"pos": [0, 0.75], "components": label("^OutOfEnergy", 0.4, "#e76f51", True, 4.6)},
+             {"pos": [0, 0.1], "components": label("^WatchForEnergy", 0.28, INK, False, 4.6)},
+             pill("watch", "WatchVideo", [0, -0.8], "AdsEnergy", "^Watch", accent, size=(3.0, 0.85)),
+         ]},
+        {"id": "lights", "name": "lights", "template": True, "pos": [0, 2.6], "layer": 9,
+         "components": [{"class": "Image", "picture": "emoji:1f389", "size": [1.6, 1.6]},
+                        {"class": "Animator", "defaultClip": "pop",
+                         "clips": {"pop": {"length": 0.9, "scale": [[0, 0.2, 0.2, 1], [0.45, 1.3, 1.3, 1], [0.9, 1, 1, 1]],
+                                           "alpha": [[0, 1], [0.6, 1], [0.9, 0]]}}}]},
+        {"id": "localization", "name": "Localization", "components": [{"class": "Localization"}]},
+    ]
+    return {
+        "scene": name,
+        "comment": "Written by tools/stage_frame.py; levels plug in from stage%d/*.json." % stage,
+        "templates": {"level": level_template(stage)},
+        "objects": objects,
+        "include": [{"files": f"stage{stage}/*.json", "parent": "#levels"}],
+    }
+
+
+def main():
+    for stage in (1, 2):
+        out = ROOT / "assets" / "scenes" / f"Stage{stage}.json"
+        out.write_text(json.dumps(frame(stage), indent=1, ensure_ascii=False) + "\n")
+        print("wrote", out.relative_to(ROOT))
+
+
+if __name__ == "__main__":
+    main()
