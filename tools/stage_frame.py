@@ -39,17 +39,20 @@ def pill(id_, name, pos, handler, text, color, target="#stage", size=(2.4, 0.9))
 
 def level_template(stage):
     accent = ACCENT[stage]
+    # Parameters of an instance: N (number in the stage), R (the number its root and panel
+    # are named by), S (stage), NEXT (the handler of the completion panel's button).
     return {
+        "name": "Level{N}",
         "components": [],
         "children": [
-            {"id": "root", "active": False, "children": [
+            {"id": "root", "name": "r{R}", "active": False, "children": [
                 {"id": "question", "name": "Question", "pos": [0, 3.0],
-                 "components": label("", 0.36, INK, False, 5.0)},
+                 "components": label("^S{S}L{N}_Q", 0.42, INK, True, 5.2)},
             ]},
-            {"id": "number", "active": False, "pos": [0, 4.35], "layer": 2,
-             "components": [{"class": "Panel", "size": [1.3, 0.7], "radius": 0.35, "color": accent}],
-             "children": [{"id": "numberText", "components": label("", 0.42, "#ffffff", True, 0, False)}]},
-            {"id": "boost", "active": False, "pos": [0, -4.2], "layer": 2, "children": [
+            {"id": "number", "name": "Number{N}", "active": False, "pos": [-0.35, 4.45], "layer": 9,
+             "components": [{"class": "Panel", "size": [1.0, 0.66], "radius": 0.33, "color": accent}],
+             "children": [{"id": "numberText", "components": label("{N}", 0.42, "#ffffff", True, 0, False)}]},
+            {"id": "boost", "name": "Boost{N}", "active": False, "pos": [0, -4.2], "layer": 2, "children": [
                 {"id": "hint", "name": "Hint", "pos": [-1.35, 0],
                  "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
                                 {"class": "Button", "target": "#boost/Level", "handler": "prompt1"}],
@@ -61,23 +64,23 @@ def level_template(stage):
                  "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:23e9", "size": [0.5, 0.5]}]},
                               {"pos": [0.25, 0], "components": label("^Skip", 0.3, INK, True)}]},
             ]},
-            {"id": "prompt", "active": False, "pos": [0, -2.0], "layer": 6,
+            {"id": "prompt", "name": "Hint{N}", "active": False, "pos": [0, -2.0], "layer": 6,
              "components": [{"class": "Panel", "size": [5.2, 2.4], "radius": 0.3, "color": "#fff6d5", "outline": "#e9c46a"}],
              "children": [
                  {"pos": [-2.1, 0.8], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.6, 0.6]}]},
-                 {"id": "hintText", "pos": [0.1, 0], "components": label("", 0.3, INK, False, 4.2)},
+                 {"id": "hintText", "pos": [0.1, 0], "components": label("^S{S}L{N}_H", 0.3, INK, False, 4.2)},
                  {"id": "closeHint", "name": "CloseHint", "pos": [2.35, 0.95],
                   "components": [{"class": "Panel", "size": [0.6, 0.6], "radius": 0.3, "color": accent},
                                  {"class": "Button", "target": "#boost/Level", "handler": "BT1"}],
                   "children": [{"components": label("×", 0.45, "#ffffff", True, 0, False)}]},
              ]},
-            {"id": "panel", "active": False, "layer": 5,
+            {"id": "panel", "name": "r0{R}", "active": False, "layer": 5,
              "components": [{"class": "Panel", "size": [5.0, 5.2], "radius": 0.45, "color": "#ffffff", "outline": "#e0d6c6"}],
              "children": [
                  {"pos": [0, 1.7], "components": [{"class": "Image", "picture": "emoji:1f3c6", "size": [1.3, 1.3]}]},
                  {"pos": [0, 0.6], "components": label("^Complete", 0.55, accent, True)},
                  {"id": "nextText", "pos": [0, -0.15], "components": label("^IQUp", 0.3, "#6d6d6d")},
-                 pill("next", "NextLevel", [0, -1.2], "lvl2", "^Next", accent, size=(3.0, 0.95)),
+                 pill("next", "NextLevel", [0, -1.2], "{NEXT}", "^Next", accent, size=(3.0, 0.95)),
                  {"id": "home", "name": "PanelHome", "pos": [0, -2.1],
                   "components": [{"class": "Panel", "size": [2.2, 0.6], "radius": 0.3, "color": "#efe9df"},
                                  {"class": "Button", "target": "#stage", "handler": "Main"}],
@@ -132,7 +135,7 @@ def frame(stage):
             {"id": "home", "name": "Home", "pos": [-2.25, 0],
              "components": [{"class": "Image", "picture": "home", "size": [0.75, 0.75], "raycast": True},
                             {"class": "Buttons"}]},
-            {"id": "energy", "name": "EnergyDisplay", "pos": [1.05, 0], "children": [
+            {"id": "energy", "name": "EnergyDisplay", "pos": [1.25, 0], "children": [
                 {"pos": [-0.45, 0], "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.5, 0.5]}]},
                 {"id": "scoreText", "pos": [0.15, 0], "components": label("0", 0.42, INK, True, 0, False) + [{"class": "Score", "score": "#scoreText"}]},
             ]},
@@ -146,26 +149,27 @@ def frame(stage):
                                  {"class": "Buttons", "mus_on": "sound_on", "mus_off": "sound_off"}]},
              ]},
         ]},
-        # The select panel pages sideways inside a scaled frame (see PANEL_SCALE).
-        {"id": "lvlFrame", "name": "LevelFrame", "scale": [PANEL_SCALE, PANEL_SCALE, 1], "children": [
-            {"id": "Lvl", "name": "Lvl",
-             "components": [{"class": "level", "Level": "#Lvl", "Right": "#right", "Left": "#left"},
-                            {"class": "SwitchLevel", "Level": "#Lvl"}, marks],
-             "children": [
-                 {"id": "grid", "name": "Grid", "scale": [1 / PANEL_SCALE, 1 / PANEL_SCALE, 1],
-                  "children": [select_button(stage, n) for n in range(1, LEVELS + 1)]},
-             ]},
-        ]},
-        {"id": "lvlChrome", "name": "LevelChrome", "children": [
+        # The select panel: its title and arrows stay put while the pages slide sideways
+        # inside a scaled frame (see PANEL_SCALE). The controller hides all of it.
+        {"id": "Lvl", "name": "Lvl", "children": [
             {"id": "title", "pos": [0, 3.3], "components": label(f"^Stage{stage}Title", 0.55, accent, True)},
             {"id": "subtitle", "pos": [0, 2.75], "components": label("^ChooseLevel", 0.32, "#6d6d6d")},
+            {"id": "lvlFrame", "name": "LevelFrame", "scale": [PANEL_SCALE, PANEL_SCALE, 1], "children": [
+                {"id": "pages", "name": "Pages",
+                 "components": [{"class": "level", "Level": "#pages", "Right": "#right", "Left": "#left"},
+                                {"class": "SwitchLevel", "Level": "#pages"}, marks],
+                 "children": [
+                     {"id": "grid", "name": "Grid", "scale": [1 / PANEL_SCALE, 1 / PANEL_SCALE, 1],
+                      "children": [select_button(stage, n) for n in range(1, LEVELS + 1)]},
+                 ]},
+            ]},
             {"id": "left", "name": "Left", "pos": [-1.2, -3.4],
              "components": [{"class": "Panel", "size": [1.0, 0.8], "radius": 0.4, "color": accent},
-                            {"class": "Button", "target": "#Lvl/level", "handler": "left"}],
+                            {"class": "Button", "target": "#pages/level", "handler": "left"}],
              "children": [{"components": label("‹", 0.6, "#ffffff", True, 0, False)}]},
             {"id": "right", "name": "Right", "pos": [1.2, -3.4],
              "components": [{"class": "Panel", "size": [1.0, 0.8], "radius": 0.4, "color": accent},
-                            {"class": "Button", "target": "#Lvl/level", "handler": "right"}],
+                            {"class": "Button", "target": "#pages/level", "handler": "right"}],
              "children": [{"components": label("›", 0.6, "#ffffff", True, 0, False)}]},
         ]},
         {"id": "levels", "name": "Levels"},

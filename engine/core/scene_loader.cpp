@@ -195,6 +195,17 @@ class Loader {
     fail(o, "/set/" + key, "object " + idPart + " has no " + cls + " component in the template");
   }
 
+  static void substitute(json& node, const std::vector<std::pair<std::string, std::string>>& params) {
+    if (node.is_string()) {
+      std::string t = node.get<std::string>();
+      for (const auto& [from, to] : params)
+        for (size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size())) t.replace(at, from.size(), to);
+      node = t;
+    } else if (node.is_array() || node.is_object()) {
+      for (auto& child : node) substitute(child, params);
+    }
+  }
+
   static json* findById(json& node, const std::string& id) {
     if (node.is_object()) {
       if (node.value("id", "") == id) return &node;
@@ -218,6 +229,16 @@ class Loader {
       if (it == templates_.end()) fail(o, "/use", "no template named " + tname);
       json body = it->second.first;
       if (!body.is_object()) fail(it->second.second, "", "a template is one object");
+      if (node.contains("params")) {
+        // "{NAME}" in any text of the template becomes the instance's value.
+        if (!node["params"].is_object()) fail(o, "/params", "must map names to texts or numbers");
+        std::vector<std::pair<std::string, std::string>> params;
+        for (auto& [k, v] : node["params"].items()) {
+          if (!v.is_string() && !v.is_number_integer()) fail(o, "/params/" + k, "a parameter is a text or an integer");
+          params.push_back({"{" + k + "}", v.is_string() ? v.get<std::string>() : std::to_string(v.get<long long>())});
+        }
+        substitute(body, params);
+      }
       std::string instId = node.value("id", "");
       if (instId.empty()) fail(o, "", "a template instance needs an id (it scopes the ids inside)");
       if (node.contains("set")) {
@@ -239,7 +260,7 @@ class Loader {
         }
       }
       for (auto& [k, v] : node.items()) {
-        if (k == "use" || k == "set" || k == "add") continue;
+        if (k == "use" || k == "set" || k == "add" || k == "params") continue;
         if (k == "children") {
           for (const auto& ch : v) body["children"].push_back(ch);
         } else if (k == "components") {

@@ -50,6 +50,9 @@ class Level : public Component {
   // then the class's own fields and handlers.
   template <class C>
   static void registerLevel(const std::string& name);
+  // As above, with more fields or handlers added by `extra` (for classes made from a table).
+  template <class C, class F>
+  static void registerLevel(const std::string& name, F extra);
 
  protected:
   // Wrong answer: show X and start one more wrong-mark routine.
@@ -75,6 +78,11 @@ class Level : public Component {
 
 template <class C>
 void Level::registerLevel(const std::string& name) {
+  registerLevel<C>(name, [](ClassBuilder<C>&) {});
+}
+
+template <class C, class F>
+void Level::registerLevel(const std::string& name, F extra) {
   const LevelRow* r = findLevel(name);
   ClassBuilder<C> b(name);
   b.template base<Component>();
@@ -88,6 +96,7 @@ void Level::registerLevel(const std::string& name) {
   }
   b.handler("prompt1", &Level::prompt1).handler("BT1", &Level::BT1).handler("next", &Level::next);
   C::reflect(b);
+  extra(b);
   b.add();
 }
 

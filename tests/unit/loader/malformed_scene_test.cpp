@@ -15,7 +15,7 @@ struct BadScene {
 };
 
 void PrintTo(const BadScene& c, std::ostream* os) {
-  *os << c.name << ": " << c.scene;
+  *os << c.name;
 }
 
 class RefusesScene : public LoaderTest, public testing::WithParamInterface<BadScene> {};
@@ -29,6 +29,7 @@ TEST_P(RefusesScene, WithOneMessageNamingFilePathAndFault) {
   write("more_templates.json", R"({"templates": {"piece": {}}})");
   write("../outside.json", R"({"objects": [{"id": "stolen"}]})");
 
+  SCOPED_TRACE(c.scene);
   SceneLoadResult r = load(c.scene);
   EXPECT_EQ(r.world, nullptr);
   const std::string& e = r.error;
