@@ -640,6 +640,7 @@ class FileRun {
         const auto& k = c.as<KeyArgs>();
         if (auto* i = std::get_if<std::int64_t>(&k.value)) engine().store().setInt(k.name, int32_t(*i));
         else engine().store().setString(k.name, std::get<std::string>(k.value));
+        engine().store().commit();  // another program's write is on disk at once
         break;
       }
       case CommandKind::DeviceLanguage:

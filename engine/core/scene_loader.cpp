@@ -1,6 +1,7 @@
 #include "engine/core/scene_loader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -109,6 +110,10 @@ class Loader {
       for (size_t i = 0; i < inc.size(); ++i) {
         Origin io{origin.file, origin.path + "/include/" + std::to_string(i)};
         const json& e = inc[i];
+        for (const char* k : {"file", "files"})
+          if (e.is_object() && e.contains(k) && !e[k].is_string()) fail(io, std::string("/") + k, "must be a string");
+        if (e.is_object() && e.contains("parent") && !e["parent"].is_string())
+          fail(io, "/parent", "must be a reference \"#id\" to an object before the include");
         std::string file = e.is_string() ? e.get<std::string>() : e.is_object() ? e.value("file", "") : "";
         std::string pattern = e.is_object() ? e.value("files", "") : "";
         if (file.empty() == pattern.empty()) fail(io, "", "an include names one \"file\" or a \"files\" pattern");
@@ -126,8 +131,18 @@ class Loader {
         if (!file.empty()) files.push_back(file);
         else files = matchFiles(pattern, io);
         for (const std::string& f : files) {
-          json sub = parseFile(opts_.sceneDir + "/" + f, f);
+          if (std::find(loading_.begin(), loading_.end(), f) != loading_.end())
+            fail(io, "", "include cycle: " + f + " is already being loaded");
+          json sub;
+          try {
+            sub = parseFile(opts_.sceneDir + "/" + f, f);
+          } catch (const LoadError& err) {
+            if (err.text == f + ": cannot read the file") fail(io, file.empty() ? "" : "/file", "cannot read the included file " + f);
+            throw;
+          }
+          loading_.push_back(f);
           loadDocument(sub, {f, ""}, into);
+          loading_.pop_back();
         }
       }
     }
@@ -222,11 +237,21 @@ class Loader {
     json node = srcNode;
     Origin where = o;
     std::string innerScope = scope;
+    std::string expandingNow;
+    struct Pop {
+      std::vector<std::string>& v;
+      const std::string& name;
+      ~Pop() {
+        if (!name.empty()) v.pop_back();
+      }
+    } pop{expanding_, expandingNow};
     if (node.contains("use")) {
       // A template instance: the template's body with this node's keys and overrides on top.
       std::string tname = node["use"].is_string() ? node["use"].get<std::string>() : "";
       auto it = templates_.find(tname);
       if (it == templates_.end()) fail(o, "/use", "no template named " + tname);
+      if (std::find(expanding_.begin(), expanding_.end(), tname) != expanding_.end())
+        fail(o, "/use", "template " + tname + " uses itself");
       json body = it->second.first;
       if (!body.is_object()) fail(it->second.second, "", "a template is one object");
       if (node.contains("params")) {
@@ -269,7 +294,10 @@ class Loader {
           body[k] = v;
         }
       }
+      if (!node.contains("name") && !body.contains("name")) body["name"] = instId;
       body.erase("id");
+      expanding_.push_back(tname);
+      expandingNow = tname;  // popped when this object is done
       node = std::move(body);
       where = {it->second.second.file, it->second.second.path + " (as " + o.at() + ")"};
       innerScope = scope + instId + ":";
@@ -281,6 +309,9 @@ class Loader {
                                                "template", "comment"};
     for (auto& [k, v] : node.items())
       if (!keys.count(k)) fail(where, "/" + k, "unknown object key");
+    for (const char* k : {"id", "name", "tag"})
+      if (node.contains(k) && !node[k].is_string()) fail(where, std::string("/") + k, "must be a string");
+    if (node.contains("template") && !node["template"].is_boolean()) fail(where, "/template", "must be true or false");
     bool isTemplate = node.value("template", false);
     ObjRef into = isTemplate ? world_->templateHolder() : parent;
     std::string name = node.contains("name") ? node["name"].get<std::string>() : node.value("id", std::string("Object"));
@@ -307,7 +338,9 @@ class Loader {
       obj.rotation = node["rot"];
     }
     if (node.contains("layer")) {
-      if (!node["layer"].is_number_integer()) fail(where, "/layer", "must be an integer");
+      if (!node["layer"].is_number_integer() || node["layer"].get<long long>() < INT32_MIN ||
+          node["layer"].get<long long>() > INT32_MAX)
+        fail(where, "/layer", "must be an integer that fits 32 bits");
       obj.layer = node["layer"];
     }
     if (node.contains("components")) {
@@ -361,6 +394,7 @@ class Loader {
     switch (f.type) {
       case FieldType::Int:
         want(v.is_number_integer(), "an integer");
+        want(v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX, "an integer that fits 32 bits");
         *static_cast<int*>(p) = v.get<int>();
         break;
       case FieldType::Float:
@@ -480,6 +514,8 @@ class Loader {
   std::map<std::string, ObjRef> ids_;
   std::set<std::string> seen_;
   std::vector<PendingRef> refs_;
+  std::vector<std::string> loading_;    // files being loaded, innermost last
+  std::vector<std::string> expanding_;  // templates being expanded
   std::string pendingIdObject_;
   std::map<Component*, Origin> comp_origins_;
 };

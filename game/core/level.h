@@ -5,6 +5,7 @@
 // Where the script sits matters: hiding an object ends its scripts' routines, and no
 // routine starts on a hidden script. So a script whose skip or right answer hides the
 // level root before completing must not lie inside that root.
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/component.h"
@@ -84,6 +85,8 @@ void Level::registerLevel(const std::string& name) {
 template <class C, class F>
 void Level::registerLevel(const std::string& name, F extra) {
   const LevelRow* r = findLevel(name);
+  // A level class outside the table is a programming error; say so at start-up.
+  if (!r && name != "ProtocolLevel") throw std::logic_error("level class " + name + " has no row in the level table");
   ClassBuilder<C> b(name);
   b.template base<Component>();
   b.alias("Level");

@@ -8,8 +8,9 @@
 namespace pz {
 
 const LevelRow& ProtocolLevel::row() const {
+  // The scene check guarantees a valid number; a script that sets another gets level 1.
   const LevelRow* r = levelByNumber(level);
-  return r ? *r : *levelByNumber(2);
+  return r ? *r : levelTable().front();
 }
 
 void ProtocolOpener::open() {
@@ -31,6 +32,7 @@ const bool registered = [] {
       .base<Component>()
       .alias("Level")
       .field("level", &ProtocolLevel::level)
+      .check([](ProtocolLevel& l) { return levelByNumber(l.level) ? "" : "level must be a level number, 1 to 80"; })
       .field("X", &Level::X)
       .field("V", &Level::V)
       .field("Number", &Level::Number)

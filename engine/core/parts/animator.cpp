@@ -15,6 +15,8 @@ std::string Animator::parse() {
   for (auto& [name, j] : clips.items()) {
     if (!j.is_object()) return "clip " + name + " must be an object";
     Clip c;
+    if (j.contains("length") && !j["length"].is_number()) return "clip " + name + ".length must be a number";
+    if (j.contains("loop") && !j["loop"].is_boolean()) return "clip " + name + ".loop must be true or false";
     c.length = j.value("length", 0.f);
     c.loop = j.value("loop", false);
     if (!(c.length > 0)) return "clip " + name + " needs a positive length";

@@ -337,10 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "level.json: /include: ", "list"}),
     caseName);
 
-// Loader faults: each case fails today and is kept, disabled, to pass once the loader is
-// fixed (run with --gtest_also_run_disabled_tests).
+// Values the JSON library would read without a type or range check.
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_KnownFaults, RefusesScene,
+    Unchecked, RefusesScene,
     testing::Values(
         // Keys read without a type check: the JSON library's own error escapes, naming the
         // file but no path ("level.json: [json.exception.type_error.302] ...").

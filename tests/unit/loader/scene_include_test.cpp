@@ -96,8 +96,6 @@ TEST_F(SceneIncludeTest, AMissingIncludeFailsTheLoad) {
 
 // Each of these recurses without end; the load must fail, not overflow the stack. They run
 // in a child process so that a crash fails the test rather than the whole run.
-// Loader fault: all three overflow the stack today (SIGSEGV), so they are disabled until
-// the loader refuses include cycles and self-using templates.
 struct Runaway {
   const char* name;
   const char* scene;
@@ -123,7 +121,7 @@ TEST_P(RefusesRunawayScene, FailsInsteadOfCrashing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Recursion, RefusesRunawayScene,
+    Recursion, RefusesRunawayScene,
     testing::Values(Runaway{"IncludesItself", R"({"include": ["loop.json"]})"},
                     Runaway{"IncludesEachOther", R"({"include": ["ping.json"]})"},
                     Runaway{"TemplateUsesItself",

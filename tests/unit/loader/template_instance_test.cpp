@@ -144,9 +144,7 @@ TEST_F(TemplateInstanceTest, ScopedIdsReachIntoAnInstanceFromOutside) {
 }
 
 // A plain object without a name is called by its id; an instance should be too.
-// Loader fault: the instance's id is dropped before the name is chosen, so every unnamed
-// instance is called "Object" (the example scene's two cards are both "Object").
-TEST_F(LoaderTest, DISABLED_InstanceWithoutANameIsCalledByItsId) {
+TEST_F(LoaderTest, InstanceWithoutANameIsCalledByItsId) {
   SceneLoadResult r = load(R"({"templates": {"t": {"children": [{"id": "inner"}]}},
                                 "objects": [{"use": "t", "id": "alpha"}, {"id": "beta"}]})");
   ASSERT_NE(r.world, nullptr) << r.error;

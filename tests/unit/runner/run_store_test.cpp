@@ -38,9 +38,7 @@ expect key:exampleTaps == 3
 }
 
 // A `key` line writes the store "as another program would", so the write is durable at once.
-// Runner fault: the value goes through the game's own store and is only committed at the end
-// of the next frame, so a kill straight after it loses it ("expected == 5, found 0").
-TEST_F(RunnerTest, DISABLED_KillKeepsAKeyWrittenFromOutside) {
+TEST_F(RunnerTest, KillKeepsAKeyWrittenFromOutside) {
   const std::string s =
       script("key.play", "start\nkey outside = 5\nkill\nexpect key:outside == 5\n");
   RunOutput r = run({s});

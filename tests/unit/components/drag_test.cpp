@@ -1,0 +1,99 @@
+// Dragged pieces: under the finger at their own depth while held; the pinning kinds go home
+// on the first frame after release and cannot be pushed away, MoveObject1 stays put.
+#include "game/components/drag_object.h"
+#include "tests/unit/components/component_fixture.h"
+
+namespace pz::test {
+namespace {
+
+struct DragCase {
+  std::string name;
+  std::string cls;
+  bool snapsBack;
+  bool marks;  // has b2 and sets it
+};
+
+class DragTest : public ComponentTest, public ::testing::WithParamInterface<DragCase> {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    load(R"({"id": "piece", "name": "Piece", "pos": [-1, 1, 0.7], "components": [
+               {"class": "Body", "type": "dynamic", "sensor": true, "gravityScale": 0, "shape": "circle", "radius": 0.5},
+               {"class": ")" +
+         GetParam().cls + R"("}]},
+             {"id": "other", "name": "Other", "pos": [2, -3]})");
+  }
+  DragObject* drag() { return comp<DragObject>("Piece", GetParam().cls); }
+  Vec3 at() { return obj("Piece").worldPosition(); }
+};
+
+TEST_P(DragTest, FollowsTheFingerAtItsOwnDepth) {
+  Vec3 start = at();
+  fingers({screenOf(obj("Piece"))});
+  frame();
+  ASSERT_TRUE(drag()->held());
+  Vec3 spots[] = {{0.5f, 0.5f, 0}, {1.5f, -2, 0}, {-2, 3, 0}};
+  for (Vec3 spot : spots) {
+    fingers({screenOf(spot)});
+    frame();
+    EXPECT_NEAR(at().x, spot.x, 1e-3);
+    EXPECT_NEAR(at().y, spot.y, 1e-3);
+    EXPECT_FLOAT_EQ(at().z, start.z) << "dragging changed z";
+  }
+  EXPECT_EQ(drag()->b2, GetParam().marks ? 1 : 0);
+}
+
+TEST_P(DragTest, LetGoSnapsBackOrStays) {
+  const DragCase& c = GetParam();
+  Vec3 start = at();
+  Vec3 drop{1.5f, -2, 0};
+  fingers({screenOf(obj("Piece"))});
+  frame();
+  fingers({screenOf(drop)});
+  frame();
+  fingers({});
+  frame();  // the release frame
+  Vec3 want = c.snapsBack ? start : Vec3{drop.x, drop.y, start.z};
+  EXPECT_NEAR(at().x, want.x, 1e-3);
+  EXPECT_NEAR(at().y, want.y, 1e-3);
+  EXPECT_FLOAT_EQ(at().z, start.z);
+  EXPECT_FALSE(drag()->held());
+
+  // While not dragged, a pinned piece cannot be moved by anything else.
+  obj("Piece").setWorldPosition({0, 0, 0.7f});
+  frame();
+  want = c.snapsBack ? start : Vec3{0, 0, 0.7f};
+  EXPECT_NEAR(at().x, want.x, 1e-3);
+  EXPECT_NEAR(at().y, want.y, 1e-3);
+  // b2 is never cleared by the component.
+  EXPECT_EQ(drag()->b2, c.marks ? 1 : 0);
+}
+
+TEST_P(DragTest, OnlyAPressOnThePieceDrags) {
+  Vec3 start = at();
+  fingers({screenOf(obj("Other"))});
+  frame();
+  fingers({screenOf(Vec3{1, 1, 0})});
+  frames(3);
+  EXPECT_FALSE(drag()->held());
+  EXPECT_NEAR(at().x, start.x, 1e-3);
+  EXPECT_NEAR(at().y, start.y, 1e-3);
+  EXPECT_EQ(drag()->b2, 0);
+}
+
+TEST_P(DragTest, OnlyCheckMoveObjectShowsB2) {
+  EXPECT_EQ(drag()->classInfo().field("b2") != nullptr, GetParam().marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DragTest,
+                         ::testing::Values(DragCase{"MoveObject", "MoveObject", true, false},
+                                           DragCase{"S2MoveObject", "S2MoveObject", true, false},
+                                           DragCase{"MoveObject1", "MoveObject1", false, false},
+                                           DragCase{"S2MoveObject1", "S2MoveObject1", false, false},
+                                           DragCase{"CheckMoveObject", "CheckMoveObject", true, true},
+                                           DragCase{"S2CheckMoveObject", "S2CheckMoveObject", true,
+                                                    true}),
+                         caseName<DragCase>);
+
+}  // namespace
+}  // namespace pz::test

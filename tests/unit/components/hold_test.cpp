@@ -1,0 +1,98 @@
+// TouchObjects: physics steps held are counted; 150 of them latch wakeup for good.
+#include "game/components/touch_objects.h"
+#include "tests/unit/components/component_fixture.h"
+
+namespace pz::test {
+namespace {
+
+class HoldTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    load(R"({"id": "button", "name": "Button", "components": [
+               {"class": "Body", "type": "static", "size": [2, 2]}, {"class": "TouchObjects"}]})");
+    hold_ = comp<TouchObjects>("Button", "TouchObjects");
+  }
+  // Presses in a frame without a physics step, holds for exactly `n` steps, lets go in
+  // another step-free frame.
+  void holdFor(int n) {
+    fingers({screenOf(obj("Button"))});
+    frame(0);
+    ASSERT_EQ(hold_->press, 1);
+    steps(n);
+    EXPECT_EQ(hold_->timer, n);
+    fingers({});
+    frame(0);
+  }
+  TouchObjects* hold_ = nullptr;
+};
+
+struct HoldCase {
+  std::string name;
+  std::vector<int> holds;  // steps of each hold, released in between
+  int wakeup;
+};
+
+class HoldCases : public HoldTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HoldCases, LatchesAfter150Steps) {
+  for (int n : GetParam().holds) holdFor(n);
+  EXPECT_EQ(hold_->wakeup, GetParam().wakeup);
+  EXPECT_EQ(hold_->press, 0);
+  EXPECT_EQ(hold_->timer, 0) << "letting go restarts the count";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, HoldCases,
+    ::testing::Values(HoldCase{"OneShort", {149}, 0}, HoldCase{"Exactly150", {150}, 1},
+                      HoldCase{"Long", {400}, 1},
+                      // Short holds never add up.
+                      HoldCase{"ShortTwice", {149, 149}, 0},
+                      HoldCase{"ShortThenEnough", {149, 150}, 1},
+                      // The latch stays after later short holds.
+                      HoldCase{"EnoughThenShort", {150, 10}, 1}),
+    caseName<HoldCase>);
+
+TEST_F(HoldTest, LatchesWhileStillHeldAndOnlyTheLevelClearsIt) {
+  fingers({screenOf(obj("Button"))});
+  frame(0);
+  steps(149);
+  EXPECT_EQ(hold_->wakeup, 0);
+  steps(1);
+  EXPECT_EQ(hold_->wakeup, 1);
+  fingers({});
+  frame(0);
+  steps(100);
+  EXPECT_EQ(hold_->wakeup, 1);
+  // What S2l17's completion does: back to 0, and a new hold starts from scratch.
+  hold_->wakeup = 0;
+  holdFor(149);
+  EXPECT_EQ(hold_->wakeup, 0);
+}
+
+TEST_F(HoldTest, CountsStepsNotFrames) {
+  // At a tenth of the time scale, three seconds of holding are ten times as many frames.
+  engine_->time().timeScale = 0.1f;
+  fingers({screenOf(obj("Button"))});
+  frame(0);
+  frames(1790);
+  EXPECT_EQ(hold_->wakeup, 0);
+  frames(20);
+  EXPECT_EQ(hold_->wakeup, 1);
+}
+
+TEST_F(HoldTest, ReleaseAwayFromTheButtonStillEndsTheHold) {
+  fingers({screenOf(obj("Button"))});
+  frame(0);
+  steps(20);
+  fingers({{700, 1250}});
+  frame(0);
+  EXPECT_EQ(hold_->press, 1) << "moving off the button is still holding it";
+  fingers({});
+  frame(0);
+  EXPECT_EQ(hold_->press, 0);
+  EXPECT_EQ(hold_->timer, 0);
+}
+
+}  // namespace
+}  // namespace pz::test
