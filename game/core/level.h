@@ -86,7 +86,7 @@ template <class C, class F>
 void Level::registerLevel(const std::string& name, F extra) {
   const LevelRow* r = findLevel(name);
   // A level class outside the table is a programming error; say so at start-up.
-  if (!r && name != "ProtocolLevel") throw std::logic_error("level class " + name + " has no row in the level table");
+  if (!r) throw std::logic_error("level class " + name + " has no row in the level table");
   ClassBuilder<C> b(name);
   b.template base<Component>();
   b.alias("Level");
