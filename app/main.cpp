@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
                  argv[0], argv[0], argv[0]);
     return 1;
   }
+  pz::log().setMemoryLimit(5000);
   pz::Engine engine(cfg);
   if (!engine.init()) {
     pz::log().error(engine.error());

@@ -12,11 +12,19 @@ Log& Log::get() {
 void Log::write(LogLevel level, std::string_view line) {
   const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
   lines_.emplace_back(line);
-  if (echo_) std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
+  if (limit_ && lines_.size() > limit_ + limit_ / 4) lines_.erase(lines_.begin(), lines_.end() - long(limit_));
   if (file_) {
-    std::fprintf(file_, "%s%.*s\n", prefix, int(line.size()), line.data());
-    std::fflush(file_);
+    std::string full = std::string(prefix) + std::string(line);
+    if (full == last_) {
+      ++repeats_;
+    } else {
+      flushRepeats();
+      std::fprintf(file_, "%s\n", full.c_str());
+      std::fflush(file_);
+      last_ = std::move(full);
+    }
   }
+  if (echo_ && !(file_ && repeats_ > 0)) std::fprintf(stderr, "%s%.*s\n", prefix, int(line.size()), line.data());
 }
 
 bool Log::openFile(const std::string& path) {
@@ -29,9 +37,16 @@ bool Log::openFile(const std::string& path) {
   return true;
 }
 
+void Log::flushRepeats() {
+  if (file_ && repeats_ > 0) std::fprintf(file_, "(the line above came %ld more times)\n", repeats_);
+  repeats_ = 0;
+}
+
 void Log::closeFile() {
+  flushRepeats();
   if (file_) std::fclose(file_);
   file_ = nullptr;
+  last_.clear();
 }
 
 int Log::countEqual(std::string_view text) const {

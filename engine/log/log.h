@@ -28,6 +28,10 @@ class Log {
   // Stops echoing to stderr (play runs keep their own output tidy).
   void setEcho(bool on) { echo_ = on; }
 
+  // How many lines the in-memory list keeps (the oldest go first); 0 keeps every line.
+  // Tests keep all; the game keeps the last few thousand, since some diagnostics repeat
+  // every frame for as long as a condition holds.
+  void setMemoryLimit(size_t lines) { limit_ = lines; }
   const std::vector<std::string>& lines() const { return lines_; }
   void clearLines() { lines_.clear(); }
   // Number of lines equal to / containing text.
@@ -36,8 +40,12 @@ class Log {
 
  private:
   std::vector<std::string> lines_;
+  void flushRepeats();
   std::FILE* file_ = nullptr;
   bool echo_ = true;
+  size_t limit_ = 0;
+  std::string last_;     // the last line written to the file
+  long repeats_ = 0;     // times it came again since; the file says so once, not each time
 };
 
 inline Log& log() { return Log::get(); }

@@ -126,6 +126,22 @@ bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
     centre[c] = mesh.add(centres[c], color);
     for (int s = 0; s < segments; ++s) mesh.triangle(centre[c], inner(c, s), inner(c, s + 1));
   }
+  if (color.a == 255) {
+    // Opaque: the three interior bands are plain copies, far cheaper for the software
+    // renderer than blending the same pixels; only the corners and the soft rim blend.
+    // The bands overlap each other and the corners by a pixel, so rounding leaves no seam.
+    const float h = feather * 0.5f, o = feather;
+    const SDL_FRect bands[3] = {{rect.x + r - o, rect.y, rect.w - 2 * r + 2 * o, rect.h},
+                                {rect.x + h, rect.y + r - o, r - h, rect.h - 2 * r + 2 * o},
+                                {rect.x + rect.w - r, rect.y + r - o, r - h, rect.h - 2 * r + 2 * o}};
+    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &previous);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectsF(renderer, bands, 3);
+    SDL_SetRenderDrawBlendMode(renderer, previous);
+    return mesh.draw(renderer);
+  }
   // Interior: a full-height middle band and two side bands between the corners, all upright.
   mesh.quad(inner(0, segments), inner(1, 0), inner(2, segments), inner(3, 0));
   mesh.quad(inner(3, segments), inner(0, 0), centre[0], centre[3]);
