@@ -15,7 +15,7 @@ namespace {
 
 // The desktop stands in for the phone: the mouse is a finger, a held Ctrl or Shift adds a
 // second finger mirrored about the press point (pinches), W A S D tilt the phone, Q shakes
-// it, the arrows drive the input axes and space is the space key.
+// it, E jolts it toward the player, the arrows drive the input axes and space is the space key.
 struct VirtualPhone {
   bool mouseDown = false;
   Vec2 mouse, pressAt;
@@ -41,9 +41,21 @@ struct VirtualPhone {
     Vec3 a{0, -1, 0};
     if (keys[SDL_SCANCODE_A]) a.x -= 0.6f;
     if (keys[SDL_SCANCODE_D]) a.x += 0.6f;
-    if (keys[SDL_SCANCODE_W]) a.z += 0.6f;
-    if (keys[SDL_SCANCODE_S]) a.z -= 0.6f;
-    if (keys[SDL_SCANCODE_Q]) a.x += (frame % 2 ? 3.5f : -3.5f);  // a hard shake, left and right
+    if (keys[SDL_SCANCODE_W]) {
+      a.y += 0.6f;
+      a.z += 0.6f;
+    }
+    if (keys[SDL_SCANCODE_S]) {
+      a.y -= 0.6f;
+      a.z -= 0.6f;
+    }
+    if (keys[SDL_SCANCODE_Q]) {
+      // A hard shake: across the screen and along it, past what any shake level asks.
+      bool up = frame % 2 == 0;
+      a.x = up ? 5.f : -5.f;
+      if (up) a.y = 6.f;
+    }
+    if (keys[SDL_SCANCODE_E]) a.z = 3.f;  // a jolt toward the player
     return a;
   }
 };

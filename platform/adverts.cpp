@@ -2,9 +2,19 @@
 
 namespace pz {
 
+namespace {
+Adverts*& installed() {
+  static Adverts* backend = nullptr;
+  return backend;
+}
+}  // namespace
+
 Adverts& adverts() {
   static NoAdverts none;
-  return none;
+  Adverts* a = installed();
+  return a ? *a : none;
 }
+
+void useAdverts(Adverts* backend) { installed() = backend; }
 
 }  // namespace pz

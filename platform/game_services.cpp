@@ -2,7 +2,21 @@
 
 #include <utility>
 
+#include "engine/log/log.h"
+
 namespace pz {
+
+void GameServices::showLeaderboard(const std::string& id) {
+  log().warning("game services: this client has no screens, so leaderboard " + id + " is not shown");
+}
+
+void GameServices::showAllLeaderboards() {
+  log().warning("game services: this client has no screens, so the leaderboards are not shown");
+}
+
+void GameServices::showAchievements() {
+  log().warning("game services: this client has no screens, so the achievements are not shown");
+}
 
 void OfflineGameServices::authenticate(std::function<void(const SignInResult&)> done) {
   if (!done) return;
@@ -14,10 +28,7 @@ void OfflineGameServices::reportScore(const std::string&, int64_t, std::function
   queue_.push_back({[done = std::move(done)] { done(false); }});
 }
 
-void OfflineGameServices::poll(uint64_t frame) {
-  if (polled_ && frame == last_poll_) return;
-  polled_ = true;
-  last_poll_ = frame;
+void OfflineGameServices::poll() {
   // Take the due answers out first: a callback may ask again, and that answer waits.
   std::vector<Answer> due;
   std::vector<Answer> later;
@@ -40,6 +51,8 @@ GameServices& gameServices() {
   return s ? *s : offline;
 }
 
-void useGameServices(GameServices* services) { installed() = services; }
+void useGameServices(GameServices* services) {
+  installed() = services;
+}
 
 }  // namespace pz

@@ -25,8 +25,11 @@ class DragObject : public Component {
   void update() override;
   void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
   void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
+  // This class's row of the table.
   const DragRow& row() const;
+  // Whether the pointer that pressed the piece is still down.
   bool held() const { return mouse_down_; }
+  // Where the piece was when it started: where the pinning kinds hold it.
   Vec3 startPosition() const { return start_position_; }
 
   int b2 = 0;  // CheckMoveObject: 1 once the piece has been dragged; the level clears it

@@ -41,7 +41,7 @@ void PinchZoom::update() {
 
   if (zoom_.x <= 0.5f) zoom_.x = 0.5f;
   if (zoom_.y <= 0.5f) zoom_.y = 0.5f;
-  // The limits are compared in double precision, as the level data states them.
+  // The limits are doubles: a zoom of 0.6f lies just above 0.6 and may still zoom out.
   const ZoomRow& r = row();
   if (d > 0 && double(zoom_.x) <= r.minZoom) d = 0;
   if (double(zoom_.x) >= r.maxZoom && d < 0) {

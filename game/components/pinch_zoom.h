@@ -32,7 +32,9 @@ class PinchZoom : public Component {
  public:
   void start() override;
   void update() override;
+  // This class's row of the table.
   const ZoomRow& row() const;
+  // The current zoom; (0, 0, 0) until the first pinch.
   Vec3 zoom() const { return zoom_; }
 
   ObjRef image1;                // the picture whose local scale changes

@@ -31,6 +31,7 @@ class ShakeTrigger : public Component {
  public:
   void start() override;
   void fixedUpdate() override;
+  // This class's row of the table.
   const ShakeRow& row() const;
   // Whether this kind starts completions (and so must be ended by one).
   bool completes() const { return row().action != ShakeAction::Reveal; }

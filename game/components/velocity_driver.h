@@ -33,6 +33,7 @@ class VelocityDriver : public Component {
   explicit VelocityDriver(const VelocityRow& row) : speed(row.speed) {}
   void start() override;
   void fixedUpdate() override;
+  // This class's row of the table.
   const VelocityRow& row() const;
 
   float speed = 0.1f;  // world units per second per unit of input

@@ -25,23 +25,32 @@ void Buttons::start() {
   if (store().getString(keys::Music) == kOff) {
     // The first child is the sound button, folded away inside the settings.
     Object* self = gameObject().get();
-    if (self && !self->children().empty()) setPicture(self->children().front(), mus_off);
-    else warn("has no sound button as its first child to show the mute on");
+    if (self && !self->children().empty())
+      setPicture(self->children().front(), mus_off);
+    else
+      warn("has no sound button as its first child to show the mute on");
     setVolume(world(), 0);
   }
   if (store().getString(keys::Menu) == kOff) store().setString(keys::Menu, kOn);
 }
 
-void Buttons::onPointerDown(const PointerEvent&) { scaling_.press(gameObject(), kPressGrowth); }
+void Buttons::onPointerDown(const PointerEvent&) {
+  scaling_.press(gameObject(), kPressGrowth);
+}
 
-void Buttons::onPointerUp(const PointerEvent&) { scaling_.release(gameObject()); }
+void Buttons::onPointerUp(const PointerEvent&) {
+  scaling_.release(gameObject());
+}
 
 void Buttons::onPointerClick(const PointerEvent&) {
   playClick(world());
   const std::string name = gameObject().name();
-  if (name == "Menu") toggleMenu();
-  else if (name == "Music") toggleMusic();
-  else if (name == "Home") world().services().loadScene(kMenuScene);
+  if (name == "Menu")
+    toggleMenu();
+  else if (name == "Music")
+    toggleMusic();
+  else if (name == "Home")
+    world().services().loadScene(kMenuScene);
 }
 
 void Buttons::toggleMenu() {
@@ -69,8 +78,10 @@ void Buttons::toggleMusic() {
 }
 
 void Buttons::setPicture(ObjRef on, const std::string& picture) {
-  if (auto* image = on.component<Image>()) image->picture = picture;
-  else warn("cannot show " + picture + ": " + on.name() + " has no image");
+  if (auto* image = on.component<Image>())
+    image->picture = picture;
+  else
+    warn("cannot show " + picture + ": " + on.name() + " has no image");
 }
 
 namespace {

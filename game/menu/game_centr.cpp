@@ -51,8 +51,10 @@ void GameCentr::start() {
   const std::string clip = clipForIq(store().getInt(keys::IQ));
   if (!clip.empty()) {
     ObjRef level = world().find("Level");
-    if (auto* animator = level.component<Animator>()) animator->play(clip);
-    else warn("no shown object named Level with an Animator to play " + clip + " on");
+    if (auto* animator = level.component<Animator>())
+      animator->play(clip);
+    else
+      warn("no shown object named Level with an Animator to play " + clip + " on");
   }
 
   if (Device* device = GameContext::get().device) {
@@ -78,7 +80,7 @@ void GameCentr::signedIn(const SignInResult& r) {
 }
 
 void GameCentr::update() {
-  gameServices().poll(time().frame);
+  gameServices().poll();
 
   writeBack(store(), keys::IQ, iq);
   writeBack(store(), keys::NewBie, NB);
@@ -105,8 +107,10 @@ void GameCentr::update() {
 }
 
 void GameCentr::report(const char* achievement) {
-  if (gameServices().isAuthenticated()) gameServices().reportProgress(achievement, 100);
-  else log().info("Not internet");
+  if (gameServices().isAuthenticated())
+    gameServices().reportProgress(achievement, 100);
+  else
+    log().info("Not internet");
 }
 
 void GameCentr::openStage(const char* scene) {
@@ -114,10 +118,18 @@ void GameCentr::openStage(const char* scene) {
   world().services().loadScene(scene);
 }
 
-void GameCentr::stage1() { openStage("Stage1"); }
-void GameCentr::stage2() { openStage("Stage2"); }
-void GameCentr::stage3() { openStage("Stage3"); }
-void GameCentr::stage4() { openStage("Stage4"); }
+void GameCentr::stage1() {
+  openStage("Stage1");
+}
+void GameCentr::stage2() {
+  openStage("Stage2");
+}
+void GameCentr::stage3() {
+  openStage("Stage3");
+}
+void GameCentr::stage4() {
+  openStage("Stage4");
+}
 
 void GameCentr::NewBie() {
   playClick(world());
@@ -171,10 +183,18 @@ const bool registered = [] {
       .check([](GameCentr& g) -> std::string {
         std::string missing;
         const std::pair<const char*, const ObjRef*> wires[] = {
-            {"Level", &g.Level},     {"IqScore1", &g.IqScore1},       {"Center", &g.Center},
-            {"iq40", &g.iq40},       {"iq80", &g.iq80},               {"iq120", &g.iq120},
-            {"need40", &g.need40},   {"need80", &g.need80},           {"need120", &g.need120},
-            {"newbie", &g.newbie},   {"informacion", &g.informacion}, {"languageButton", &g.languageButton}};
+            {"Level", &g.Level},
+            {"IqScore1", &g.IqScore1},
+            {"Center", &g.Center},
+            {"iq40", &g.iq40},
+            {"iq80", &g.iq80},
+            {"iq120", &g.iq120},
+            {"need40", &g.need40},
+            {"need80", &g.need80},
+            {"need120", &g.need120},
+            {"newbie", &g.newbie},
+            {"informacion", &g.informacion},
+            {"languageButton", &g.languageButton}};
         for (const auto& [field, ref] : wires)
           if (!*ref) missing += std::string(missing.empty() ? "" : ", ") + field;
         return missing.empty() ? "" : "GameCentr needs every field wired; missing: " + missing;

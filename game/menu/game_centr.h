@@ -35,9 +35,9 @@ class GameCentr : public ScoreHolder {
   // Closes it and brings the stages back.
   void closeInfo();
 
-  ObjRef Level;     // the stage buttons; hidden while the information panel is open
-  ObjRef IqScore1;  // the IQ and energy displays; same
-  ObjRef Center;    // the title; same
+  ObjRef Level;                    // the stage buttons; hidden while the information panel is open
+  ObjRef IqScore1;                 // the IQ and energy displays; same
+  ObjRef Center;                   // the title; same
   ObjRef iq40, iq80, iq120;        // the open gates, shown once the IQ reaches them
   ObjRef need40, need80, need120;  // their locked faces, hidden then
   ObjRef newbie;                   // the welcome-bonus panel

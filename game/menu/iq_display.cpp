@@ -8,14 +8,17 @@
 
 namespace pz {
 
-void IQ::start() { iq_score->text = std::to_string(store().getInt(keys::IQ)); }
+void IQ::start() {
+  iq_score->text = std::to_string(store().getInt(keys::IQ));
+}
 
 namespace {
 const bool registered = [] {
   ClassBuilder<IQ>("IQ")
       .base<Component>()
       .field("iq_score", &IQ::iq_score)
-      .check([](IQ& d) -> std::string { return d.iq_score ? "" : "IQ needs its label in iq_score"; })
+      .check(
+          [](IQ& d) -> std::string { return d.iq_score ? "" : "IQ needs its label in iq_score"; })
       .add();
   return true;
 }();

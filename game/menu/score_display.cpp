@@ -8,14 +8,17 @@
 
 namespace pz {
 
-void Score::show() { score->text = std::to_string(store().getInt(keys::Score)); }
+void Score::show() {
+  score->text = std::to_string(store().getInt(keys::Score));
+}
 
 namespace {
 const bool registered = [] {
   ClassBuilder<Score>("Score")
       .base<Component>()
       .field("score", &Score::score)
-      .check([](Score& d) -> std::string { return d.score ? "" : "Score needs its label in score"; })
+      .check(
+          [](Score& d) -> std::string { return d.score ? "" : "Score needs its label in score"; })
       .add();
   return true;
 }();

@@ -10,6 +10,8 @@ int32_t dayNumber(const LocalDateTime& t) {
   return int32_t(midnight.serial() / 86400);
 }
 
-bool welcomeDue(int32_t lastDay, int32_t today) { return lastDay != 0 && today > lastDay; }
+bool welcomeDue(int32_t lastDay, int32_t today) {
+  return lastDay != 0 && today > lastDay;
+}
 
 }  // namespace pz

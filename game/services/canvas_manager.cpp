@@ -23,14 +23,6 @@ void CanvasManager::setCanvas(bool on) {
     for (ObjRef child : std::vector<ObjRef>(o->children())) child.setActive(on);
 }
 
-bool CanvasManager::canvasOn() const {
-  Object* o = gameObject().get();
-  if (!o) return false;
-  for (ObjRef child : o->children())
-    if (child.activeSelf()) return true;
-  return false;
-}
-
 void CanvasManager::fadeOutCanvas() {
   setCanvas(true);
   group().alpha = 1;

@@ -16,8 +16,6 @@ class CanvasManager : public Component {
   void fadeOutCanvas();
   // Moves the opacity to targetAlpha over duration seconds; hides the panel at the end if asked.
   Routine FadeOutThreeD(float targetAlpha, bool isVanish, float duration);
-  // Whether the notice's parts are shown.
-  bool canvasOn() const;
 
   float fadeOutDuration = 2;
 

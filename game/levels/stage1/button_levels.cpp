@@ -7,6 +7,9 @@ namespace {
 const std::vector<ButtonLevelRow>& rows() {
   static const std::vector<ButtonLevelRow> table = {
       {"l1", 3, 3, true, {}},
+      {"l2", 3, 2, true, {}},
+      {"l8", 6, 4, true, {5, 6}},
+      {"l10", 4, 4, true, {}},
   };
   return table;
 }

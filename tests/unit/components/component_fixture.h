@@ -69,7 +69,8 @@ class ComponentTest : public ::testing::Test {
     return R"({"objects": [
       {"id": "camera", "name": "MainCamera", "pos": [0, 0, -10], "components": [{"class": "Camera"}]},
       {"id": "menu", "name": "Menu", "components": [{"class": "AudioSource", "sound": "click"}]},
-      )" + objects + "]}";
+      )" + objects +
+           "]}";
   }
 
   // One frame of dt seconds with the fingers as they are now.

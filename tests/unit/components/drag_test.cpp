@@ -85,15 +85,15 @@ TEST_P(DragTest, OnlyCheckMoveObjectShowsB2) {
   EXPECT_EQ(drag()->classInfo().field("b2") != nullptr, GetParam().marks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DragTest,
-                         ::testing::Values(DragCase{"MoveObject", "MoveObject", true, false},
-                                           DragCase{"S2MoveObject", "S2MoveObject", true, false},
-                                           DragCase{"MoveObject1", "MoveObject1", false, false},
-                                           DragCase{"S2MoveObject1", "S2MoveObject1", false, false},
-                                           DragCase{"CheckMoveObject", "CheckMoveObject", true, true},
-                                           DragCase{"S2CheckMoveObject", "S2CheckMoveObject", true,
-                                                    true}),
-                         caseName<DragCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DragTest,
+    ::testing::Values(DragCase{"MoveObject", "MoveObject", true, false},
+                      DragCase{"S2MoveObject", "S2MoveObject", true, false},
+                      DragCase{"MoveObject1", "MoveObject1", false, false},
+                      DragCase{"S2MoveObject1", "S2MoveObject1", false, false},
+                      DragCase{"CheckMoveObject", "CheckMoveObject", true, true},
+                      DragCase{"S2CheckMoveObject", "S2CheckMoveObject", true, true}),
+    caseName<DragCase>);
 
 }  // namespace
 }  // namespace pz::test

@@ -55,16 +55,18 @@ TEST_P(GlideTest, FollowsAMovingTarget) {
   EXPECT_NEAR(after, before * std::pow(1 - c.fraction, 20.f), 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, GlideTest,
-                         ::testing::Values(GlideCase{"SixtyFps", "moveInObjects", 1.f / 60, 1.f / 120},
-                                           GlideCase{"ThirtyFps", "moveInObjects1", 1.f / 30, 1.f / 60},
-                                           GlideCase{"HalfSecond", "S2moveInObjects", 0.5f, 0.25f},
-                                           // A stall of three seconds lands on the target, no further.
-                                           GlideCase{"LongStallClamps", "moveInObjects", 3.f, 1.f}),
-                         caseName<GlideCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Frames, GlideTest,
+    ::testing::Values(GlideCase{"SixtyFps", "moveInObjects", 1.f / 60, 1.f / 120},
+                      GlideCase{"ThirtyFps", "moveInObjects1", 1.f / 30, 1.f / 60},
+                      GlideCase{"HalfSecond", "S2moveInObjects", 0.5f, 0.25f},
+                      // A stall of three seconds lands on the target, no further.
+                      GlideCase{"LongStallClamps", "moveInObjects", 3.f, 1.f}),
+    caseName<GlideCase>);
 
 TEST_F(ComponentTest, GlideWithoutTargetWarnsAndStays) {
-  load(R"({"id": "bee", "name": "Bee", "pos": [1, 1], "components": [{"class": "moveInObjects"}]})");
+  load(
+      R"({"id": "bee", "name": "Bee", "pos": [1, 1], "components": [{"class": "moveInObjects"}]})");
   frames(10);
   EXPECT_EQ(obj("Bee").worldPosition(), (Vec3{1, 1, 0}));
   EXPECT_EQ(log().countContaining("has no Target"), 1);

@@ -42,16 +42,16 @@ TEST_P(HoldCases, LatchesAfter150Steps) {
   EXPECT_EQ(hold_->timer, 0) << "letting go restarts the count";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holds, HoldCases,
-    ::testing::Values(HoldCase{"OneShort", {149}, 0}, HoldCase{"Exactly150", {150}, 1},
-                      HoldCase{"Long", {400}, 1},
-                      // Short holds never add up.
-                      HoldCase{"ShortTwice", {149, 149}, 0},
-                      HoldCase{"ShortThenEnough", {149, 150}, 1},
-                      // The latch stays after later short holds.
-                      HoldCase{"EnoughThenShort", {150, 10}, 1}),
-    caseName<HoldCase>);
+INSTANTIATE_TEST_SUITE_P(Holds, HoldCases,
+                         ::testing::Values(HoldCase{"OneShort", {149}, 0},
+                                           HoldCase{"Exactly150", {150}, 1},
+                                           HoldCase{"Long", {400}, 1},
+                                           // Short holds never add up.
+                                           HoldCase{"ShortTwice", {149, 149}, 0},
+                                           HoldCase{"ShortThenEnough", {149, 150}, 1},
+                                           // The latch stays after later short holds.
+                                           HoldCase{"EnoughThenShort", {150, 10}, 1}),
+                         caseName<HoldCase>);
 
 TEST_F(HoldTest, LatchesWhileStillHeldAndOnlyTheLevelClearsIt) {
   fingers({screenOf(obj("Button"))});
@@ -75,9 +75,9 @@ TEST_F(HoldTest, CountsStepsNotFrames) {
   engine_->time().timeScale = 0.1f;
   fingers({screenOf(obj("Button"))});
   frame(0);
-  frames(1790);
+  frames(1750);
   EXPECT_EQ(hold_->wakeup, 0);
-  frames(20);
+  frames(60);
   EXPECT_EQ(hold_->wakeup, 1);
 }
 

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"OutThenIn", {{12.5f, 20}, {-12.5f, 20}}, 0.5f, 1.f, 1},
         LimitCase{"InFromTheStart", {{-25, 10}}, 0.5f, 0.5f, 0},
         // 0.5 + 0.1 is the float just above 0.6: compared in double it still zooms out.
-        LimitCase{"FloatJustAboveSixTenths", {{10, 1}, {-10, 3}}, 0.5f, 0.5f, 0},
+        LimitCase{"FloatJustAboveSixTenths", {{10, 1}, {-10, 3}}, 0.5f, 0.6f, 0},
         // Resting fingers only clamp to 0.5.
         LimitCase{"Resting", {{0, 10}}, 0.5f, 0.5f, 0}),
     caseName<LimitCase>);
@@ -116,10 +116,10 @@ TEST_F(CompletingZoomTest, EveryMovingFrameAtTheLimitStartsTheCompletion) {
   pinch({12.5f, 12});  // up to 2.0, not past it
   EXPECT_EQ(zoom_->routineCount(), 0);
   EXPECT_FALSE(obj("V").activeSelf());
-  pinch({12.5f, 5});   // five frames apart at the limit
+  pinch({12.5f, 5});  // five frames apart at the limit
   EXPECT_EQ(zoom_->routineCount(), 5);
   EXPECT_TRUE(obj("V").activeSelf());
-  pinch({0, 20});      // at the limit but resting: D = 0, nothing more
+  pinch({0, 20});  // at the limit but resting: D = 0, nothing more
   EXPECT_EQ(zoom_->routineCount(), 5);
   EXPECT_NEAR(zoomOf("Pic"), 2.f, 1e-6);
 }

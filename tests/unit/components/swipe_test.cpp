@@ -45,7 +45,8 @@ const std::vector<Vec2> kRight{{40, 0}}, kLeft{{-3, 0}}, kTiny{{0.25f, 0}}, kSti
 INSTANTIATE_TEST_SUITE_P(
     Swipes, SwipeTest,
     ::testing::Values(
-        SwipeCase{"SixFramesRight", 0, {kRight, kRight, kRight, kRight, kRight, kRight}, {5.4f, 0}, 6},
+        SwipeCase{
+            "SixFramesRight", 0, {kRight, kRight, kRight, kRight, kRight, kRight}, {5.4f, 0}, 6},
         SwipeCase{"DistanceDoesNotMatter", 0, {kTiny, kRight, {{300, 0}}}, {2.7f, 0}, 3},
         SwipeCase{"Left", 0, {kLeft, kLeft}, {-1.8f, 0}, 2},
         SwipeCase{"BackAndForth", 0, {kRight, kLeft, kLeft}, {-0.9f, 0}, 3},

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(RunnerTest, AllPassingFilesExitZero) {
-  const std::string a = script("a.play", "start\ntap @TapButton\nexpect key:exampleTaps == 1\n");
+  const std::string a = script("a.play", "load example\ntap @TapButton\nexpect key:exampleTaps == 1\n");
   const std::string b = script("b.play", "load protocol\nexpect scene == \"protocol\"\n");
   RunOutput r = run({a, b});
   EXPECT_EQ(r.code, 0) << r;
@@ -64,7 +64,7 @@ TEST_F(RunnerTest, AllPassingFilesExitZero) {
 
 TEST_F(RunnerTest, AFailureStopsItsFileButNotTheRun) {
   const std::string failing = badScript("failing_expect.play");
-  const std::string next = script("next.play", "start\nprint \"next ran\"\n");
+  const std::string next = script("next.play", "load example\nprint \"next ran\"\n");
   RunOutput r = run({failing, next});
   EXPECT_EQ(r.code, 1) << r;
   EXPECT_EQ(r.lines, (std::vector<std::string>{failing + ":4: expected == 2, found 1",
@@ -72,7 +72,7 @@ TEST_F(RunnerTest, AFailureStopsItsFileButNotTheRun) {
 }
 
 TEST_F(RunnerTest, AnErrorOutranksAFailure) {
-  const std::string good = script("good.play", "start\n");
+  const std::string good = script("good.play", "load example\n");
   RunOutput r = run({badScript("failing_expect.play"), badScript("unknown_scene.play"), good});
   EXPECT_EQ(r.code, 2) << r;
   EXPECT_EQ(r.last(), "1 passed, 2 failed") << r;

@@ -6,11 +6,12 @@ namespace pz::test {
 namespace {
 
 TEST_F(RunnerTest, RestartKeepsTheStore) {
-  const std::string s = script("restart.play", R"(start
+  const std::string s = script("restart.play", R"(load example
 tap @TapButton
 tap @TapButton
 key note = "kept"
 restart
+load example
 expect key:exampleTaps == 2
 expect text:@Count == "2"
 expect skey:note == "kept"
@@ -22,15 +23,18 @@ expect key:exampleTaps == 3
 }
 
 TEST_F(RunnerTest, KillKeepsWhatFramesCommitted) {
-  const std::string s = script("kill.play", R"(start
+  const std::string s = script("kill.play", R"(load example
 tap @TapButton
 tap @TapButton
 kill
+load example
 expect key:exampleTaps == 2
 expect text:@Count == "2"
 tap @TapButton
 kill
+load example
 kill
+load example
 expect key:exampleTaps == 3
 )");
   RunOutput r = run({s});
@@ -40,14 +44,14 @@ expect key:exampleTaps == 3
 // A `key` line writes the store "as another program would", so the write is durable at once.
 TEST_F(RunnerTest, KillKeepsAKeyWrittenFromOutside) {
   const std::string s =
-      script("key.play", "start\nkey outside = 5\nkill\nexpect key:outside == 5\n");
+      script("key.play", "load example\nkey outside = 5\nkill\nload example\nexpect key:outside == 5\n");
   RunOutput r = run({s});
   EXPECT_EQ(r.code, 0) << r;
 }
 
 TEST_F(RunnerTest, EachFileStartsWithAnEmptyStore) {
   const std::string first = script("first.play", R"(key marker = 7
-start
+load example
 tap @TapButton
 frames 1
 expect key:marker == 7
@@ -56,7 +60,7 @@ expect key:exampleTaps == 1
   const std::string second = script("second.play", R"(expect key:marker == 0
 expect skey:marker == ""
 expect key:exampleTaps == 0
-start
+load example
 expect text:@Count == "0"
 )");
   RunOutput r = run({first, second});

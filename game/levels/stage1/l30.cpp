@@ -1,0 +1,17 @@
+#include "game/levels/stage1/l30.h"
+
+namespace pz {
+
+void l30::update() {
+  Level::update();
+  cube.setActive(!Energy.activeSelf());
+}
+
+namespace {
+const bool registered = [] {
+  Level::registerLevel<l30>("l30");
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz
