@@ -211,6 +211,8 @@ void Engine::frame(float unscaledDelta) {
   w.update();
   w.runRoutines();
   w.lateUpdate();
+  // What this frame showed starts before it is drawn (a translated label never shows its key).
+  w.startPending();
 
   if (renderer_) {
     renderer_->draw(w);

@@ -3,7 +3,8 @@
 // subsystems every scene shares (store, input, time, audio, rendering).
 //
 // Frame order: start pending → physics steps (fixed update, contacts) → input (pointer
-// callbacks, clicks) → start pending → update → routines → late update → render →
+// callbacks, clicks) → start pending → update → routines → late update → start pending →
+// render →
 // screen captures → end-of-frame routines → destroyed objects freed → store commit →
 // deferred scene load.
 #include <functional>
