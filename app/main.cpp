@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/settings.h"
 #include "platform/device.h"
+#include "platform/reminders_command.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   std::string assets = defaultAssets(argv[0]);
   std::string dataDir, scene, screenshot;
   std::vector<std::string> plays;
-  bool headless = false, bench = false, benchQuick = false;
+  bool headless = false, bench = false, benchQuick = false, reminders = false;
   int frames = 1;
   app.add_option("--assets", assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", dataDir, "Folder of the save data and log (default: the system's app data folder)");
@@ -41,8 +42,12 @@ int main(int argc, char** argv) {
   app.add_option("--play", plays, "Run play scripts and report")->check(CLI::ExistingFile);
   app.add_flag("--bench", bench, "Measure load, frame and store costs and print a table");
   app.add_flag("--quick", benchQuick, "With --bench: few repetitions (a smoke run)");
+  app.add_flag("--notifications", reminders,
+               "List the reminders the game scheduled (in --data-dir) and show the due ones through "
+               "the desktop's notifier");
   CLI11_PARSE(app, argc, argv);
 
+  if (reminders) return pz::runRemindersCommand(dataDir.empty() ? pz::defaultDataDir() : dataDir, stdout);
   if (!plays.empty()) return pz::play::runFiles(plays, {assets});
   if (bench) return pz::runBenchmark(assets, benchQuick);
 

@@ -1,5 +1,7 @@
 #include "platform/service_pump.h"
 
+#include <algorithm>
+
 #include "engine/runtime/engine.h"
 #include "platform/service_overlay.h"
 
@@ -8,6 +10,11 @@ namespace pz {
 ServicePump::ServicePump() : self_(std::make_shared<ServicePump*>(this)) {}
 
 ServicePump::~ServicePump() = default;
+
+void ServicePump::remove(FrameService& service) {
+  std::erase(services_, &service);
+  service.pump_ = nullptr;
+}
 
 uint64_t FrameService::currentFrame() const { return pump_ ? pump_->frameNumber() : 0; }
 

@@ -48,6 +48,7 @@ class ServicePump {
 
   // Services run in the order they were added.
   void add(FrameService& service);
+  void remove(FrameService& service);
   // Hooks into a freshly started engine: its current scene and every scene it loads from
   // now on get the pump object. Once per engine: call it again only for a new engine.
   void attach(Engine& engine);

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "app/play/script.h"
+#include "app/play/service_hooks.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/parts/animator.h"
 #include "engine/core/parts/button.h"
@@ -115,7 +117,8 @@ std::string deviceLanguageName(DeviceLanguage l) {
 
 class FileRun {
  public:
-  FileRun(std::string file, const RunOptions& opts) : file_(std::move(file)), opts_(opts) {
+  FileRun(std::string file, const RunOptions& opts)
+      : file_(std::move(file)), opts_(opts), services_(opts.assetsDir, device_) {
     static int counter = 0;
     dir_ = fs::temp_directory_path() / ("puzzlora-play-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::create_directories(dir_ / "data");
@@ -168,6 +171,7 @@ class FileRun {
     engine_ = std::make_unique<Engine>(cfg);
     if (!engine_->init()) throw ScriptError{"cannot start the game: " + engine_->error()};
     installGame(*engine_, device_);
+    services_.install(*engine_);
     fingers_.clear();
   }
 
@@ -442,18 +446,19 @@ class FileRun {
       case EngineWord::Volume: return Val::num(engine().audio().volume());
       case EngineWord::Scene: return Val::str(engine().sceneName());
       case EngineWord::Cursor: return Val::num(engine().input().cursorVisible ? 1 : 0);
-      // The services behind these words arrive with their own code; until then nothing
-      // has happened: nobody signed in, nothing shown or shared.
       case EngineWord::Language: return Val::str(GameContext::get().language);
-      case EngineWord::SignedIn: return Val::num(0);
-      case EngineWord::Videos: return Val::num(0);
-      case EngineWord::Notifications: return Val::num(0);
-      case EngineWord::NextNotification: return Val::str("");
-      case EngineWord::Shares: return Val::num(0);
-      case EngineWord::ShareSubject: return Val::str("");
-      case EngineWord::ShareText: return Val::str("");
-      case EngineWord::ShareFile: return Val::num(-1);
-      case EngineWord::Url: return Val::str("");
+      case EngineWord::SignedIn:
+      case EngineWord::Videos:
+      case EngineWord::Notifications:
+      case EngineWord::NextNotification:
+      case EngineWord::Shares:
+      case EngineWord::ShareSubject:
+      case EngineWord::ShareText:
+      case EngineWord::ShareFile:
+      case EngineWord::Url: {
+        const ServiceValue v = services_.value(wd);
+        return v.isText ? Val::str(v.text) : Val::num(v.number);
+      }
     }
     return {};
   }
@@ -480,9 +485,12 @@ class FileRun {
           else if constexpr (std::is_same_v<T, ObjectQuery>) return query(v);
           else if constexpr (std::is_same_v<T, EngineState>) return engineWord(v.word);
           else if constexpr (std::is_same_v<T, LogCount>) return Val::num(logCount(v.text, v.containing));
-          else if constexpr (std::is_same_v<T, ServiceCount>)
-            return Val::num(v.query == ServiceQuery::Score ? -1 : 0);
-          else if constexpr (std::is_same_v<T, ScreenCount>) return Val::num(0);
+          else if constexpr (std::is_same_v<T, ServiceCount>) {
+            const std::optional<double> n = services_.count(v);
+            if (!n) throw ScriptError{"no game-service identifier named " + v.id};
+            return Val::num(*n);
+          } else if constexpr (std::is_same_v<T, ScreenCount>)
+            return Val::num(services_.screens(v));
           else if constexpr (std::is_same_v<T, Variable>) {
             auto it = vars_.find(v.name);
             if (it == vars_.end()) throw ScriptError{"$" + v.name + " was never set with let"};
@@ -660,7 +668,7 @@ class FileRun {
       case CommandKind::ServicePlayer:
       case CommandKind::ServiceAds:
       case CommandKind::ServiceAdsResult:
-        // Outcomes for the game services; kept for when those services are wired.
+        services_.command(c);
         break;
       case CommandKind::Start:
         start();
@@ -881,6 +889,7 @@ class FileRun {
   uint32_t seed_ = 1;
   std::unique_ptr<Engine> engine_;
   ScriptedDevice device_;
+  ServiceHooks services_;  // after device_: its reminders read that clock
   std::vector<Vec2> fingers_;
   std::map<std::string, Val> vars_;
 };

@@ -31,8 +31,14 @@ std::string l15::checkParts() const {
 
 Routine l15::Spawn1() {
   if (AudioSource* s = down1_.get()) s->play();
-  for (ObjRef ball : {red, green, blue, black})
-    if (Body* body = ball.component<Body>()) body->gravityScale = 1;
+  for (ObjRef ball : {red, green, blue, black}) {
+    if (Body* body = ball.component<Body>()) {
+      body->gravityScale = 1;
+      // A ball that rested long enough sleeps, and a new gravity scale alone does not wake
+      // it: the shake knocks it loose.
+      body->addImpulse({0, -0.02f, 0});
+    }
+  }
   Number.setActive(false);
   V.setActive(true);
   co_await seconds(2);

@@ -1,0 +1,52 @@
+#include "game/levels/stage2/s2l15.h"
+
+#include "engine/log/log.h"
+#include "game/components/completion_scope.h"
+
+namespace pz {
+
+namespace {
+constexpr size_t kOnTarget = 0;  // b16
+constexpr size_t kPressed = 1;   // b17
+}  // namespace
+
+void S2l15::onTriggerEnter(ObjRef other) {
+  if (index != 1 || other.tag() != "yes") return;
+  if (FlagHolder* h = sc.get()) h->flags[kOnTarget] = 1;
+  log().info("Yes");
+}
+
+void S2l15::onTriggerExit(ObjRef other) {
+  if (index != 1 || other.tag() != "yes") return;
+  if (FlagHolder* h = sc.get()) h->flags[kOnTarget] = 0;
+}
+
+void S2l15::b2() {
+  win.setActive(true);
+  if (FlagHolder* h = sc.get()) h->flags[kPressed] = 1;
+}
+
+void S2l15::update() {
+  Level::update();
+  FlagHolder* h = sc.get();
+  if (!h) return;
+  if (h->flags[kOnTarget] == 1 && h->flags[kPressed] == 1) right();
+  if (h->flags[kOnTarget] == 1) o.setPosition({32, -167, 0});
+}
+
+namespace {
+const bool registered = [] {
+  Level::registerLevel<S2l15>("S2l15", [](ClassBuilder<S2l15>& b) {
+    b.check([](S2l15& l) -> std::string {
+      FlagHolder* h = l.sc.get();
+      if (!h) return "has no sc, the flag holder CheckUpdate5";
+      if (h->classInfo().name != "CheckUpdate5")
+        return "sc must be the flag holder CheckUpdate5, not " + h->classInfo().name;
+      return checkEndedByCompletion(l, l);
+    });
+  });
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz

@@ -1,0 +1,31 @@
+#pragma once
+// S2l15: a piece on its target and a button, in either order. The level checks both flags
+// on every frame and starts its completion on every frame they hold, so its script must
+// lie inside what the completion hides; the first completion ends the rest.
+#include "game/core/contact_flags.h"
+#include "game/core/level.h"
+
+namespace pz {
+
+class S2l15 : public Level {
+  PZ_COMPONENT(S2l15)
+ public:
+  void update() override;
+  void onTriggerEnter(ObjRef other) override;
+  void onTriggerExit(ObjRef other) override;
+  // The trap button.
+  void b1() { wrong(); }
+  // The right button: shows `win` and raises its flag.
+  void b2();
+  template <class C>
+  static void reflect(ClassBuilder<C>& b) {
+    b.field("win", &S2l15::win).field("o", &S2l15::o).field("sc", &S2l15::sc);
+    b.handler("b1", &S2l15::b1).handler("b2", &S2l15::b2);
+  }
+
+  ObjRef win;
+  ObjRef o;             // held in place while the piece touches its target
+  CRef<FlagHolder> sc;  // CheckUpdate5: b16 piece on target, b17 button pressed
+};
+
+}  // namespace pz

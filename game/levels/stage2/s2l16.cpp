@@ -1,0 +1,17 @@
+#include "game/levels/stage2/s2l16.h"
+
+namespace pz {
+
+void S2l16::start() {
+  Level::start();
+  r015.setActive(false);
+}
+
+namespace {
+const bool registered = [] {
+  Level::registerLevel<S2l16>("S2l16");
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz

@@ -1,0 +1,86 @@
+#include "game/services/leaderboard_manager.h"
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/store.h"
+#include "game/core/game_context.h"
+#include "game/core/keys.h"
+#include "game/services/leaderboard_view.h"
+#include "platform/device.h"
+#include "platform/game_services.h"
+
+namespace pz {
+
+bool LeaderboardManager::CheckInternetConnection() {
+  Device* device = GameContext::get().device;
+  if (device && device->reachability() != Reachability::None) return true;
+  log().info("No internet connection !");
+  return false;
+}
+
+void LeaderboardManager::AuthenticateToSocialPlatform() {
+  if (CheckInternetConnection()) {
+    signIn();
+    return;
+  }
+  Engine* engine = GameContext::get().engine;
+  World* world = engine ? engine->world() : nullptr;
+  ObjRef plugin = world ? world->find("SocialPluginController") : ObjRef();
+  if (auto* view = plugin.component<LeaderboardView>()) view->NoInternetConnection();
+  else log().warning("no shown SocialPluginController with a LeaderboardView to show the no-connection notice");
+}
+
+void LeaderboardManager::signIn() {
+  Engine* engine = GameContext::get().engine;
+  if (!engine) {
+    log().error("no game is running to sign in from");
+    return;
+  }
+  Store& store = engine->store();
+  // The very first request on a device only remembers that the game was played.
+  if (store.getInt(keys::HasPlayed) == 0) {
+    store.setInt(keys::HasPlayed, 1);
+    return;
+  }
+  if (!CheckInternetConnection() && store.getInt(keys::AlreadyAuthenticated) == 0) return;
+  GameServices& services = gameServices();
+  services.setDebugLog(true);
+  services.activate();
+  // The answer may come after the scene is gone: it touches only the store and the log.
+  services.authenticate([](const SignInResult& r) {
+    if (!r.ok) {
+      log().info("Authentication failed");
+      return;
+    }
+    if (Engine* e = GameContext::get().engine) e->store().setInt(keys::AlreadyAuthenticated, 1);
+    log().info("Authentication successful");
+  });
+}
+
+void LeaderboardManager::ReportScore(int64_t score, const std::string& leaderboardID) {
+  if (!gameServices().isAuthenticated()) return;
+  gameServices().reportScore(leaderboardID, score, [score](bool ok) {
+    log().info(ok ? "Reported score successfully" : "Failed to report score");
+    log().info("New Score:" + std::to_string(score));
+  });
+}
+
+void LeaderboardManager::ShowLeaderboards(const std::string& leaderboardID) {
+  if (gameServices().isAuthenticated()) gameServices().showLeaderboard(leaderboardID);
+  else AuthenticateToSocialPlatform();
+}
+
+void LeaderboardManager::ShowLeaderboards() {
+  if (gameServices().isAuthenticated()) gameServices().showAllLeaderboards();
+  else AuthenticateToSocialPlatform();
+}
+
+void LeaderboardManager::ShowAchievement() {
+  if (gameServices().isAuthenticated()) gameServices().showAchievements();
+  else AuthenticateToSocialPlatform();
+}
+
+void LeaderboardManager::CheckAchievementUnlock() { LeaderboardView::checkAchievementUnlock(); }
+
+}  // namespace pz

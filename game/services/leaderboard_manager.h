@@ -1,0 +1,33 @@
+#pragma once
+// The game's side of the game service, as static operations: the connection check, the
+// sign-in flow with its first-request and offline rules, score posts with their log lines,
+// and the service's screens (which sign the player in first when needed).
+#include <cstdint>
+#include <string>
+
+namespace pz {
+
+class LeaderboardManager {
+ public:
+  // True when the device reaches a network; otherwise logs "No internet connection !".
+  static bool CheckInternetConnection();
+  // Connected: the sign-in flow. Offline: the no-connection notice of the scene's
+  // "SocialPluginController".
+  static void AuthenticateToSocialPlatform();
+  // Signed in: posts the score and logs the outcome and "New Score:<score>". Signed out:
+  // nothing at all.
+  static void ReportScore(int64_t score, const std::string& leaderboardID);
+  // Signed in: that leaderboard's screen; otherwise a sign-in.
+  static void ShowLeaderboards(const std::string& leaderboardID);
+  // Signed in: the list of leaderboards; otherwise a sign-in.
+  static void ShowLeaderboards();
+  // Signed in: the achievements screen; otherwise a sign-in.
+  static void ShowAchievement();
+  // Reports the achievements the stored IQ has earned (LeaderboardView's check).
+  static void CheckAchievementUnlock();
+
+ private:
+  static void signIn();
+};
+
+}  // namespace pz

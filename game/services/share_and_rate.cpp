@@ -1,0 +1,37 @@
+#include "game/services/share_and_rate.h"
+
+#include "game/services/service_config.h"
+#include "platform/share_sheet.h"
+#include "platform/url_opener.h"
+
+namespace pz {
+
+ShareAndRate::ShareAndRate() : body("Рекомендую игру! " + serviceConfig().storePage) {}
+
+void ShareAndRate::OnAndroidTextSharingClick() { startRoutine(shareText()); }
+
+Routine ShareAndRate::shareText() {
+  co_await endOfFrame();
+  Intent send;
+  send.setAction(Intent::ACTION_SEND).setType("text/plain");
+  send.putExtra(Intent::EXTRA_SUBJECT, subject).putExtra(Intent::EXTRA_TEXT, body);
+  shareSheet().startActivity(Intent::createChooser(send, "Share"));
+}
+
+void ShareAndRate::RateUs() { urlOpener().open(serviceConfig().storeAppLink()); }
+
+namespace {
+const bool registered = [] {
+  ClassBuilder<ShareAndRate>("ShareAndRate")
+      .base<Component>()
+      .field("subject", &ShareAndRate::subject)
+      .field("body", &ShareAndRate::body)
+      .handler("OnAndroidTextSharingClick", &ShareAndRate::OnAndroidTextSharingClick)
+      .handler("OniOSTextSharingClick", &ShareAndRate::OniOSTextSharingClick)
+      .handler("RateUs", &ShareAndRate::RateUs)
+      .add();
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz

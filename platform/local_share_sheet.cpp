@@ -1,0 +1,75 @@
+#include "platform/local_share_sheet.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "platform/service_overlay.h"
+
+namespace pz {
+
+void LocalShareSheet::share(const ShareRequest& request) {
+  std::string file;
+  for (const std::string& f : request.files) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(f, ec)) {
+      log().error("share: " + f + " does not exist, so nothing is shared");
+      return;
+    }
+    if (file.empty()) file = f;
+  }
+  records_.push_back({file, request.subject, request.text});
+  log().info("share: \"" + request.subject + "\" " + request.text + (file.empty() ? "" : " with " + file));
+  tell(file.empty() ? "Shared: " + request.text : "Your picture is ready to share:\n" + file);
+}
+
+void LocalShareSheet::startActivity(const Intent& intent) {
+  const Intent* send = intent.action == Intent::ACTION_CHOOSER && !intent.targets.empty() ? &intent.targets[0] : &intent;
+  if (send->action != Intent::ACTION_SEND || send->type != "text/plain") {
+    log().error("share: nothing here handles " + intent.action + " for " + send->action + " " + send->type);
+    return;
+  }
+  const std::string subject = send->extra(Intent::EXTRA_SUBJECT), text = send->extra(Intent::EXTRA_TEXT);
+  records_.push_back({"", subject, text});
+  log().info("share: \"" + subject + "\" " + text);
+  if (useClipboard && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0)
+    tell("Copied to the clipboard, ready to paste:\n" + text);
+  else
+    tell("Share this:\n" + text);
+}
+
+void LocalShareSheet::tell(const std::string& text) {
+  notice_text_ = text;
+  notice_left_ = kNoticeSeconds;
+  rebuild_ = true;
+}
+
+void LocalShareSheet::onFrame(World& world, const Time& time) {
+  if (notice_text_.empty()) return;
+  if (rebuild_ && notice_) world.destroy(notice_);
+  if (rebuild_ || !notice_) {
+    rebuild_ = false;
+    Overlay o = Overlay::create(world, kNoticeName, false);
+    notice_ = o.root();
+    o.panel({}, {0, -3.7f}, {5.3f, 1.5f}, "#264653", 0.25f);
+    o.label({}, {0, -3.7f}, notice_text_, 0.22f, "#ffffff", false, 5.0f);
+  }
+  notice_left_ -= time.unscaledDelta;
+  if (notice_left_ <= 0) {
+    world.destroy(notice_);
+    notice_ = {};
+    notice_text_.clear();
+  }
+}
+
+void LocalShareSheet::onNewRun() {
+  notice_ = {};
+  notice_text_.clear();
+  notice_left_ = 0;
+  rebuild_ = false;
+}
+
+}  // namespace pz
