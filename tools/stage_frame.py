@@ -23,8 +23,10 @@ ACCENT = {1: "#e76f51", 2: "#2a9d8f"}
 SOFT = {1: "#f4a261", 2: "#8ab17d"}
 
 
-def label(text, size=0.4, color=INK, bold=False, width=0, translated=True):
+def label(text, size=0.4, color=INK, bold=False, width=0, translated=True, fit=False):
     comps = [{"class": "Label", "text": text, "fontSize": size, "color": color, "bold": bold, "width": width}]
+    if fit:
+        comps[0]["fit"] = True
     if translated and text.startswith("^"):
         comps.append({"class": "LocalizedText"})
     return comps
@@ -57,12 +59,12 @@ def level_template(stage):
                  "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
                                 {"class": "Button", "target": "#boost/Level", "handler": "prompt1"}],
                  "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.5, 0.5]}]},
-                              {"pos": [0.25, 0], "components": label("^Hint", 0.3, INK, True)}]},
+                              {"pos": [0.2, 0], "components": label("^Hint", 0.3, INK, True, 1.4, fit=True)}]},
                 {"id": "skip", "name": "Skip", "pos": [1.35, 0],
                  "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
                                 {"class": "Button", "target": "#boost/Level", "handler": "next"}],
                  "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:23e9", "size": [0.5, 0.5]}]},
-                              {"pos": [0.25, 0], "components": label("^Skip", 0.3, INK, True)}]},
+                              {"pos": [0.2, 0], "components": label("^Skip", 0.3, INK, True, 1.4, fit=True)}]},
             ]},
             {"id": "prompt", "name": "Hint{N}", "active": False, "pos": [0, -2.0], "layer": 6,
              "components": [{"class": "Panel", "size": [5.2, 2.4], "radius": 0.3, "color": "#fff6d5", "outline": "#e9c46a"}],

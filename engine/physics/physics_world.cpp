@@ -161,7 +161,10 @@ void PhysicsWorld::sync() {
       body->SetAwake(true);
     }
     if (!(b->velocity == b->synced_vel_)) body->SetLinearVelocity({b->velocity.x, b->velocity.y});
-    if (body->GetGravityScale() != b->gravityScale) body->SetGravityScale(b->gravityScale);
+    if (body->GetGravityScale() != b->gravityScale) {
+      body->SetGravityScale(b->gravityScale);
+      body->SetAwake(true);  // a resting body would otherwise sleep through its new gravity
+    }
   }
 }
 

@@ -144,6 +144,12 @@ void SceneRenderer::draw(const World& w) {
         st.bold = l->bold;
         st.wrapWidth = l->width > 0 ? int(l->width * ppu * std::fabs(ws.x) * px) : 0;
         st.align = l->align == "left" ? TextAlign::Left : l->align == "right" ? TextAlign::Right : TextAlign::Center;
+        if (l->fit && st.wrapWidth > 0) {
+          int box = st.wrapWidth;
+          st.wrapWidth = 0;
+          TextImage whole = fonts_.text(l->text, st);
+          if (whole.width > box) st.sizePx = std::max(4, st.sizePx * box / whole.width);
+        }
         TextImage ti = fonts_.text(l->text, st);
         if (!ti.texture) continue;
         float tw = ti.width / px, th = ti.height / px;

@@ -59,7 +59,7 @@ class Label : public Component {
     Component::reflect(b);
     b.field("text", &Label::text).field("fontSize", &Label::fontSize).field("color", &Label::color);
     b.field("width", &Label::width).field("align", &Label::align).field("bold", &Label::bold);
-    b.field("alpha", &Label::alpha);
+    b.field("alpha", &Label::alpha).field("fit", &Label::fit);
   }
   std::string text;
   float fontSize = 0.4f;  // line height in world units
@@ -68,6 +68,9 @@ class Label : public Component {
   std::string align = "center";  // left, center, right
   bool bold = false;
   float alpha = 1;
+  // With a width: a line too long for it shrinks the text instead of wrapping (button
+  // captions, whose translations differ in length).
+  bool fit = false;
 };
 
 // Multiplies the opacity of everything drawn inside its object.
