@@ -113,7 +113,7 @@ void SceneRenderer::draw(const World& w) {
         SDL_FRect rect{c.x - pw / 2, c.y - ph / 2, pw, ph};
         float rad = p->radius * ppu * std::min(std::fabs(ws.x), std::fabs(ws.y));
         if (!p->outline.empty()) {
-          float ow = p->outlineWidth * ppu;
+          float ow = p->outlineWidth * ppu * std::min(std::fabs(ws.x), std::fabs(ws.y));
           fillRoundedRect(r_, {rect.x - ow, rect.y - ow, rect.w + 2 * ow, rect.h + 2 * ow}, rad + ow,
                           toSdl(p->outline, p->alpha * ga));
         }
@@ -126,6 +126,8 @@ void SceneRenderer::draw(const World& w) {
         SDL_FRect rect{c.x - iw / 2, c.y - ih / 2, iw, ih};
         if (img->flipX != (ws.x < 0)) {
           // Mirror by drawing with SDL's flip; rotation stays about the centre.
+          SDL_Color tint = toSdl(img->color, 1);
+          SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
           SDL_SetTextureAlphaMod(t, Uint8(std::clamp(img->alpha * ga, 0.f, 1.f) * 255));
           SDL_FRect d = rect;
           SDL_RenderCopyExF(r_, t, nullptr, &d, -rot, nullptr, SDL_FLIP_HORIZONTAL);
