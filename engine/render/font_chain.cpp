@@ -202,6 +202,11 @@ std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph, const
       closed = false;
     } else if (neverStartsLine(c) && !word.text.empty()) {
       word.text.push_back(c);
+    } else if (neverStartsLine(c) && !words.empty()) {
+      // "Prêt ?": the space before a closing mark is no place to break.
+      words.back().text += word.space;
+      words.back().text.push_back(c);
+      word.space.clear();
     } else if (breaksAroundChar(c)) {
       if (!word.text.empty()) words.push_back(std::exchange(word, Word{}));
       word.text.push_back(c);
