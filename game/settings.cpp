@@ -24,14 +24,18 @@ bool allOf(const std::string& s, const std::function<bool(unsigned char)>& ok) {
   return std::all_of(s.begin(), s.end(), [&](char c) { return ok(static_cast<unsigned char>(c)); });
 }
 
-bool advertsId(const std::string& s) { return s.size() == 7 && allOf(s, [](unsigned char c) { return std::isdigit(c) != 0; }); }
+bool advertsId(const std::string& s) {
+  return s.size() == 7 && allOf(s, [](unsigned char c) { return std::isdigit(c) != 0; });
+}
 
 bool serviceId(const std::string& s) {
-  return s.size() == 18 && allOf(s, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+  return s.size() == 18 &&
+         allOf(s, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 bool storePage(const std::string& s) {
-  return s.rfind("https://", 0) == 0 && s.size() > 8 && allOf(s, [](unsigned char c) { return c > ' ' && c < 0x7f; });
+  return s.rfind("https://", 0) == 0 && s.size() > 8 &&
+         allOf(s, [](unsigned char c) { return c > ' ' && c < 0x7f; });
 }
 
 // Dot-separated names of letters, digits and '_', each starting with a letter, two at least.
@@ -63,16 +67,16 @@ bool loadSettings(const std::string& path, Settings& out) {
     return false;
   }
   // Reads one text value: absent, not a text or not valid keeps the default, saying which.
-  auto text = [&](const nlohmann::json& from, const std::string& where, const char* key, std::string& field,
-                  bool (*valid)(const std::string&), const char* rule) {
+  auto text = [&](const nlohmann::json& from, const std::string& where, const char* key,
+                  std::string& field, bool (*valid)(const std::string&), const char* rule) {
     const std::string name = where + key;
     if (!from.contains(key)) {
       log().warning(path + ": no " + name + ", using \"" + field + "\"");
     } else if (!from[key].is_string()) {
       log().warning(path + ": " + name + " is not a string, using \"" + field + "\"");
     } else if (valid && !valid(from[key].get<std::string>())) {
-      log().warning(path + ": " + name + " \"" + from[key].get<std::string>() + "\" is not " + rule + ", using \"" +
-                    field + "\"");
+      log().warning(path + ": " + name + " \"" + from[key].get<std::string>() + "\" is not " +
+                    rule + ", using \"" + field + "\"");
     } else {
       field = from[key].get<std::string>();
     }
@@ -86,10 +90,12 @@ bool loadSettings(const std::string& path, Settings& out) {
   } else {
     const nlohmann::json& ids = j["gameServiceIds"];
     for (auto& [name, value] : out.gameServiceIds)
-      text(ids, "gameServiceIds.", name.c_str(), value, serviceId, "18 letters, digits, '-' or '_'");
+      text(ids, "gameServiceIds.", name.c_str(), value, serviceId,
+           "18 letters, digits, '-' or '_'");
     for (auto it = ids.begin(); it != ids.end(); ++it)
       if (!out.gameServiceIds.count(it.key()))
-        log().warning(path + ": gameServiceIds." + it.key() + " is no identifier the game uses; ignored");
+        log().warning(path + ": gameServiceIds." + it.key() +
+                      " is no identifier the game uses; ignored");
   }
   return true;
 }

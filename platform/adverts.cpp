@@ -15,6 +15,8 @@ Adverts& adverts() {
   return a ? *a : none;
 }
 
-void useAdverts(Adverts* backend) { installed() = backend; }
+void useAdverts(Adverts* backend) {
+  installed() = backend;
+}
 
 }  // namespace pz

@@ -15,7 +15,8 @@ class GameServiceBackend {
  public:
   virtual ~GameServiceBackend() = default;
   virtual void signIn(std::function<void(const SignInResult&)> done) = 0;
-  virtual void submitScore(const ServiceId& board, int64_t value, std::function<void(bool)> done) = 0;
+  virtual void submitScore(const ServiceId& board, int64_t value,
+                           std::function<void(bool)> done) = 0;
   virtual void submitProgress(const ServiceId& achievement, double percent,
                               std::function<void(bool)> done) = 0;
   // `board` is the leaderboard of a Leaderboard screen, else null.

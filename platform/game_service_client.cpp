@@ -109,8 +109,8 @@ void GameServiceClient::report(Slot& slot, const ServiceId& id, double value,
   if (done) flight->waiting.push_back(std::move(done));
   slot = Slot{true, value, false, now, flight};
   ++(score ? score_reports_ : progress_reports_)[id.name].sent;
-  debug(std::string(score ? "score " : "progress ") + number(value) + " sent to " + id.name +
-        " (" + id.value + ")");
+  debug(std::string(score ? "score " : "progress ") + number(value) + " sent to " + id.name + " (" +
+        id.value + ")");
   const int run = run_;
   auto finished = [this, run, &slot, flight, name = id.name, value](bool ok) {
     if (run != run_) return;
@@ -122,8 +122,10 @@ void GameServiceClient::report(Slot& slot, const ServiceId& id, double value,
     for (auto& w : flight->waiting) answer(std::move(w), ok);
     flight->waiting.clear();
   };
-  if (score) backend_.submitScore(id, static_cast<int64_t>(value), finished);
-  else backend_.submitProgress(id, value, finished);
+  if (score)
+    backend_.submitScore(id, static_cast<int64_t>(value), finished);
+  else
+    backend_.submitProgress(id, value, finished);
 }
 
 void GameServiceClient::showLeaderboard(const std::string& name) {
@@ -158,7 +160,9 @@ bool GameServiceClient::signedInFor(const char* what) {
   return false;
 }
 
-void GameServiceClient::onFrame(World&, const Time& time) { answers_.deliver(time.frame); }
+void GameServiceClient::onFrame(World&, const Time& time) {
+  answers_.deliver(time.frame);
+}
 
 void GameServiceClient::onNewRun() {
   ++run_;

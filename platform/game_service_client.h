@@ -62,8 +62,8 @@ class GameServiceClient : public GameServices, public FrameService {
     bool sent = false;
     double value = 0;
     bool accepted = false;
-    double at = 0;                    // unscaled time of the send
-    std::shared_ptr<Flight> flight;   // while the service has not answered
+    double at = 0;                   // unscaled time of the send
+    std::shared_ptr<Flight> flight;  // while the service has not answered
   };
   void report(Slot& slot, const ServiceId& id, double value, std::function<void(bool)> done,
               bool score);

@@ -7,7 +7,8 @@
 namespace pz {
 
 void GameServices::showLeaderboard(const std::string& id) {
-  log().warning("game services: this client has no screens, so leaderboard " + id + " is not shown");
+  log().warning("game services: this client has no screens, so leaderboard " + id +
+                " is not shown");
 }
 
 void GameServices::showAllLeaderboards() {

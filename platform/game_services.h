@@ -38,7 +38,8 @@ class GameServices {
   // Reports progress (0 .. 100) of an achievement, by its identifier name.
   virtual void reportProgress(const std::string& id, double percent) = 0;
   // Posts a score to a leaderboard; `done` hears whether it was accepted, on a later frame.
-  virtual void reportScore(const std::string& id, int64_t value, std::function<void(bool)> done) = 0;
+  virtual void reportScore(const std::string& id, int64_t value,
+                           std::function<void(bool)> done) = 0;
   // Opens the service's screen of one leaderboard over the game.
   virtual void showLeaderboard(const std::string& id);
   // Opens the service's list of this game's leaderboards.

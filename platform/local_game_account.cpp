@@ -10,7 +10,9 @@
 
 namespace pz {
 
-std::string LocalGameAccount::bestKey(const ServiceId& board) { return "LocalAccount.best." + board.value; }
+std::string LocalGameAccount::bestKey(const ServiceId& board) {
+  return "LocalAccount.best." + board.value;
+}
 
 std::string LocalGameAccount::unlockedKey(const ServiceId& achievement) {
   return "LocalAccount.unlocked." + achievement.value;
@@ -27,8 +29,8 @@ void LocalGameAccount::submitScore(const ServiceId& board, int64_t value,
     return;
   }
   // The store holds 32-bit values; an IQ never comes near the limit.
-  const auto v = static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                          std::numeric_limits<int32_t>::max()));
+  const auto v = static_cast<int32_t>(std::clamp<int64_t>(
+      value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   const std::string key = bestKey(board);
   if (!store_->has(key) || store_->getInt(key) < v) store_->setInt(key, v);
   done(true);
@@ -94,7 +96,8 @@ void LocalGameAccount::build(World& world) {
   o.panel({}, {0, 0}, {5.2f, 9.2f}, "#f4efe6", 0.3f);
   switch (open_->screen) {
     case ServiceScreen::Leaderboard:
-      if (const ServiceId* board = ids_.find(open_->board, ServiceIdKind::Leaderboard)) buildLeaderboard(o, *board);
+      if (const ServiceId* board = ids_.find(open_->board, ServiceIdKind::Leaderboard))
+        buildLeaderboard(o, *board);
       break;
     case ServiceScreen::AllLeaderboards:
       buildLeaderboards(o);
@@ -103,7 +106,8 @@ void LocalGameAccount::build(World& world) {
       buildAchievements(o);
       break;
   }
-  o.button({}, kCloseName, {0, -4.0f}, {2.6f, 0.8f}, "Close", [this] { closeScreen(); }, "#6d6d6d");
+  o.button(
+      {}, kCloseName, {0, -4.0f}, {2.6f, 0.8f}, "Close", [this] { closeScreen(); }, "#6d6d6d");
 }
 
 void LocalGameAccount::buildLeaderboard(Overlay& o, const ServiceId& board) {
@@ -112,7 +116,8 @@ void LocalGameAccount::buildLeaderboard(Overlay& o, const ServiceId& board) {
   o.label({}, {0, 2.25f}, board.description, 0.24f, "#6d6d6d", false, 4.8f);
   const std::optional<int64_t> score = best(board.name);
   if (!score) {
-    o.label({}, {0, 0.8f}, "No score on this board yet.", 0.3f, "#3b3b3b", false, 4.6f, "LeaderboardEmpty");
+    o.label({}, {0, 0.8f}, "No score on this board yet.", 0.3f, "#3b3b3b", false, 4.6f,
+            "LeaderboardEmpty");
     return;
   }
   ObjRef row = o.panel({}, {0, 1.1f}, {4.8f, 0.9f}, "#ffffff", 0.2f, "LeaderboardRow");
@@ -130,24 +135,29 @@ void LocalGameAccount::buildLeaderboards(Overlay& o) {
     const std::optional<int64_t> score = best(board->name);
     const std::string text = board->title + (score ? "  ·  " + std::to_string(*score) : "");
     const std::string boardName = board->name;
-    o.button({}, "Leaderboard:" + board->name, {0, y}, {4.6f, 0.8f}, text,
-             [this, boardName] { switchTo({ServiceScreen::Leaderboard, boardName}); },
-             "#2a9d8f");
+    o.button(
+        {}, "Leaderboard:" + board->name, {0, y}, {4.6f, 0.8f}, text,
+        [this, boardName] {
+          switchTo({ServiceScreen::Leaderboard, boardName});
+        },
+        "#2a9d8f");
     y -= 1.0f;
   }
 }
 
 void LocalGameAccount::buildAchievements(Overlay& o) {
   const auto all = ids_.of(ServiceIdKind::Achievement);
-  const auto done = std::count_if(all.begin(), all.end(), [&](const ServiceId* a) { return unlocked(a->name); });
+  const auto done =
+      std::count_if(all.begin(), all.end(), [&](const ServiceId* a) { return unlocked(a->name); });
   o.image({}, {0, 3.7f}, "emoji:1f3c5", 1.0f);
   o.label({}, {0, 2.8f}, "Achievements", 0.44f, "#264653", true);
-  o.label({}, {0, 2.3f}, std::to_string(done) + " of " + std::to_string(all.size()) + " unlocked", 0.26f,
-          "#6d6d6d", false, 0, "AchievementsCount");
+  o.label({}, {0, 2.3f}, std::to_string(done) + " of " + std::to_string(all.size()) + " unlocked",
+          0.26f, "#6d6d6d", false, 0, "AchievementsCount");
   float y = 1.3f;
   for (const ServiceId* a : all) {
     const bool on = unlocked(a->name);
-    ObjRef row = o.panel({}, {0, y}, {4.8f, 1.05f}, on ? "#ffffff" : "#e9e2d6", 0.2f, "Achievement:" + a->name);
+    ObjRef row = o.panel({}, {0, y}, {4.8f, 1.05f}, on ? "#ffffff" : "#e9e2d6", 0.2f,
+                         "Achievement:" + a->name);
     o.image(row, {-1.95f, 0}, on ? "emoji:2705" : "emoji:1f512", 0.55f);
     o.label(row, {0.35f, 0.2f}, a->title, 0.28f, on ? "#264653" : "#6d6d6d", true, 3.8f);
     o.label(row, {0.35f, -0.22f}, a->description, 0.2f, "#6d6d6d", false, 3.8f);

@@ -52,8 +52,8 @@ void LocalNotifications::load() {
     // Keep the unreadable file for whoever wants to look at it; start with no reminders.
     const std::string aside = file_ + ".unreadable";
     fs::rename(file_, aside, ec);
-    log().warning("notifications: " + file_ + " cannot be read (" + ex.what() + "); it was moved to " + aside +
-                  " and no reminders are pending");
+    log().warning("notifications: " + file_ + " cannot be read (" + ex.what() +
+                  "); it was moved to " + aside + " and no reminders are pending");
     channels_.clear();
     entries_.clear();
     next_id_ = 1;
@@ -100,9 +100,11 @@ void LocalNotifications::cancelAllDisplayedNotifications() {
 }
 
 void LocalNotifications::registerChannel(const NotificationChannel& channel) {
-  auto it = std::find_if(channels_.begin(), channels_.end(), [&](auto& c) { return c.id == channel.id; });
+  auto it =
+      std::find_if(channels_.begin(), channels_.end(), [&](auto& c) { return c.id == channel.id; });
   if (it != channels_.end()) {
-    if (it->name == channel.name && it->description == channel.description && it->importance == channel.importance)
+    if (it->name == channel.name && it->description == channel.description &&
+        it->importance == channel.importance)
       return;
     *it = channel;
   } else {
@@ -112,7 +114,8 @@ void LocalNotifications::registerChannel(const NotificationChannel& channel) {
 }
 
 int LocalNotifications::sendNotification(const Notification& n, const std::string& channelId) {
-  if (std::none_of(channels_.begin(), channels_.end(), [&](auto& c) { return c.id == channelId; })) {
+  if (std::none_of(channels_.begin(), channels_.end(),
+                   [&](auto& c) { return c.id == channelId; })) {
     log().error("notifications: no channel \"" + channelId + "\" is registered, so \"" + n.title +
                 "\" is not scheduled");
     return -1;
@@ -125,7 +128,8 @@ int LocalNotifications::sendNotification(const Notification& n, const std::strin
 
 NotificationStatus LocalNotifications::checkScheduledNotificationStatus(int id) const {
   for (const Entry& e : entries_)
-    if (e.id == id) return e.displayed ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
+    if (e.id == id)
+      return e.displayed ? NotificationStatus::Delivered : NotificationStatus::Scheduled;
   return NotificationStatus::Unknown;
 }
 
@@ -154,8 +158,9 @@ std::vector<LocalNotifications::Entry> LocalNotifications::pending() const {
   std::vector<Entry> out;
   for (const Entry& e : entries_)
     if (!e.displayed) out.push_back(e);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Entry& a, const Entry& b) { return a.fireTime.serial() < b.fireTime.serial(); });
+  std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+    return a.fireTime.serial() < b.fireTime.serial();
+  });
   return out;
 }
 
@@ -164,8 +169,8 @@ std::string LocalNotifications::describe() const {
   std::string out = "Reminders (" + file_ + "):\n";
   for (const Entry& e : entries_)
     out += "  #" + std::to_string(e.id) + "  " + e.fireTime.text() + "  " +
-           (e.displayed ? "displayed" : "scheduled") + "  \"" + e.title + "\"  " + e.text + "  (channel " +
-           e.channel + ")\n";
+           (e.displayed ? "displayed" : "scheduled") + "  \"" + e.title + "\"  " + e.text +
+           "  (channel " + e.channel + ")\n";
   return out;
 }
 

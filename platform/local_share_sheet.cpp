@@ -22,17 +22,22 @@ void LocalShareSheet::share(const ShareRequest& request) {
     if (file.empty()) file = f;
   }
   records_.push_back({file, request.subject, request.text});
-  log().info("share: \"" + request.subject + "\" " + request.text + (file.empty() ? "" : " with " + file));
+  log().info("share: \"" + request.subject + "\" " + request.text +
+             (file.empty() ? "" : " with " + file));
   tell(file.empty() ? "Shared: " + request.text : "Your picture is ready to share:\n" + file);
 }
 
 void LocalShareSheet::startActivity(const Intent& intent) {
-  const Intent* send = intent.action == Intent::ACTION_CHOOSER && !intent.targets.empty() ? &intent.targets[0] : &intent;
+  const Intent* send = intent.action == Intent::ACTION_CHOOSER && !intent.targets.empty()
+                           ? &intent.targets[0]
+                           : &intent;
   if (send->action != Intent::ACTION_SEND || send->type != "text/plain") {
-    log().error("share: nothing here handles " + intent.action + " for " + send->action + " " + send->type);
+    log().error("share: nothing here handles " + intent.action + " for " + send->action + " " +
+                send->type);
     return;
   }
-  const std::string subject = send->extra(Intent::EXTRA_SUBJECT), text = send->extra(Intent::EXTRA_TEXT);
+  const std::string subject = send->extra(Intent::EXTRA_SUBJECT),
+                    text = send->extra(Intent::EXTRA_TEXT);
   records_.push_back({"", subject, text});
   log().info("share: \"" + subject + "\" " + text);
   if (useClipboard && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0)
@@ -55,7 +60,7 @@ void LocalShareSheet::onFrame(World& world, const Time& time) {
     Overlay o = Overlay::create(world, kNoticeName, false);
     notice_ = o.root();
     o.panel({}, {0, -3.7f}, {5.3f, 1.5f}, "#264653", 0.25f);
-    o.label({}, {0, -3.7f}, notice_text_, 0.22f, "#ffffff", false, 5.0f);
+    o.label({}, {0, -3.7f}, notice_text_, 0.2f, "#ffffff", false, 5.0f);
   }
   notice_left_ -= time.unscaledDelta;
   if (notice_left_ <= 0) {

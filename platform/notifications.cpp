@@ -5,7 +5,9 @@
 namespace pz {
 
 int NoNotifications::sendNotification(const Notification& notification, const std::string&) {
-  if (!said_) log().warning("notifications: no notification facility here, \"" + notification.title + "\" is not scheduled");
+  if (!said_)
+    log().warning("notifications: no notification facility here, \"" + notification.title +
+                  "\" is not scheduled");
   said_ = true;
   return -1;
 }
@@ -23,6 +25,8 @@ Notifications& notifications() {
   return n ? *n : none;
 }
 
-void useNotifications(Notifications* facility) { installed() = facility; }
+void useNotifications(Notifications* facility) {
+  installed() = facility;
+}
 
 }  // namespace pz

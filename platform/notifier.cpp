@@ -21,7 +21,8 @@ std::string DesktopNotifier::program() {
   while (start <= dirs.size()) {
     size_t end = dirs.find(':', start);
     if (end == std::string::npos) end = dirs.size();
-    std::filesystem::path candidate = std::filesystem::path(dirs.substr(start, end - start)) / "notify-send";
+    std::filesystem::path candidate =
+        std::filesystem::path(dirs.substr(start, end - start)) / "notify-send";
     if (end > start && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
     start = end + 1;
   }
@@ -36,8 +37,9 @@ bool DesktopNotifier::show(const std::string& title, const std::string& text) {
   }
   // Arguments go straight to the program: nothing in them is read by a shell.
   std::string app = "--app-name=Puzzlora";
-  std::vector<char*> argv = {const_cast<char*>(exe.c_str()), app.data(), const_cast<char*>(title.c_str()),
-                             const_cast<char*>(text.c_str()), nullptr};
+  std::vector<char*> argv = {const_cast<char*>(exe.c_str()), app.data(),
+                             const_cast<char*>(title.c_str()), const_cast<char*>(text.c_str()),
+                             nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     log().error("notifications: cannot run " + exe);

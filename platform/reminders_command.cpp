@@ -28,8 +28,9 @@ int runRemindersCommand(const std::string& dataDir, std::FILE* out) {
   }
   DesktopDevice device;
   DesktopNotifier notifier;
-  LocalNotifications reminders((std::filesystem::path(dataDir) / LocalNotifications::kFileName).string(),
-                               [&device] { return device.now(); }, notifier);
+  LocalNotifications reminders(
+      (std::filesystem::path(dataDir) / LocalNotifications::kFileName).string(),
+      [&device] { return device.now(); }, notifier);
   const int shown = reminders.deliverDue();
   std::fputs(reminders.describe().c_str(), out);
   if (shown) std::fprintf(out, "%d due reminder%s shown now.\n", shown, shown == 1 ? "" : "s");

@@ -33,7 +33,9 @@ void ScriptedAdverts::show(const std::string& placement, std::function<void(AdRe
   });
 }
 
-void ScriptedAdverts::onFrame(World&, const Time& time) { answers_.deliver(time.frame); }
+void ScriptedAdverts::onFrame(World&, const Time& time) {
+  answers_.deliver(time.frame);
+}
 
 void ScriptedAdverts::onNewRun() {
   initialized_ = false;

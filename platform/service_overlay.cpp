@@ -88,7 +88,7 @@ void registerOverlayParts() {
   static bool done = false;
   if (done) return;
   done = true;
-  ClassBuilder<ServiceAction>("ServiceAction")
+  ClassBuilder<ServiceAction>(ServiceAction::className())
       .base<Component>()
       .handler("press", &ServiceAction::press)
       .add();

@@ -16,9 +16,13 @@ void ServicePump::remove(FrameService& service) {
   service.pump_ = nullptr;
 }
 
-uint64_t FrameService::currentFrame() const { return pump_ ? pump_->frameNumber() : 0; }
+uint64_t FrameService::currentFrame() const {
+  return pump_ ? pump_->frameNumber() : 0;
+}
 
-double FrameService::unscaledNow() const { return pump_ ? pump_->unscaledTime() : 0; }
+double FrameService::unscaledNow() const {
+  return pump_ ? pump_->unscaledTime() : 0;
+}
 
 void ServicePump::add(FrameService& service) {
   service.pump_ = this;
@@ -44,9 +48,13 @@ void ServicePump::attach(Engine& engine) {
   if (World* w = engine.world()) addPumpObject(*w);
 }
 
-uint64_t ServicePump::frameNumber() const { return engine_ ? engine_->time().frame : 0; }
+uint64_t ServicePump::frameNumber() const {
+  return engine_ ? engine_->time().frame : 0;
+}
 
-double ServicePump::unscaledTime() const { return engine_ ? engine_->time().unscaledTime : 0; }
+double ServicePump::unscaledTime() const {
+  return engine_ ? engine_->time().unscaledTime : 0;
+}
 
 void ServicePump::frame(World& world, const Time& time) {
   for (FrameService* s : services_) s->onFrame(world, time);
@@ -69,7 +77,7 @@ void registerServiceParts() {
   static bool done = false;
   if (done) return;
   done = true;
-  ClassBuilder<ServicePumpPart>("ServicePump").base<Component>().add();
+  ClassBuilder<ServicePumpPart>(ServicePumpPart::className()).base<Component>().add();
   registerOverlayParts();
 }
 

@@ -47,7 +47,9 @@ NativeShare& NativeShare::setText(const std::string& text) {
   return *this;
 }
 
-void NativeShare::share() { shareSheet().share(request_); }
+void NativeShare::share() {
+  shareSheet().share(request_);
+}
 
 void NoShareSheet::share(const ShareRequest& request) {
   log().error("share: there is no share sheet here, so \"" + request.subject + "\" is not shared");
@@ -70,6 +72,8 @@ ShareSheet& shareSheet() {
   return s ? *s : none;
 }
 
-void useShareSheet(ShareSheet* sheet) { installed() = sheet; }
+void useShareSheet(ShareSheet* sheet) {
+  installed() = sheet;
+}
 
 }  // namespace pz

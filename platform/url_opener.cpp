@@ -58,6 +58,8 @@ UrlOpener& urlOpener() {
   return o ? *o : none;
 }
 
-void useUrlOpener(UrlOpener* opener) { installed() = opener; }
+void useUrlOpener(UrlOpener* opener) {
+  installed() = opener;
+}
 
 }  // namespace pz

@@ -22,8 +22,12 @@ Settings readSettings(const std::string& assetsDir) {
   return s;
 }
 
-ServiceValue number(double n) { return {false, n, ""}; }
-ServiceValue text(std::string t) { return {true, 0, std::move(t)}; }
+ServiceValue number(double n) {
+  return {false, n, ""};
+}
+ServiceValue text(std::string t) {
+  return {true, 0, std::move(t)};
+}
 }  // namespace
 
 ServiceHooks::ServiceHooks(const std::string& assetsDir, ScriptedDevice& device)
@@ -32,7 +36,9 @@ ServiceHooks::ServiceHooks(const std::string& assetsDir, ScriptedDevice& device)
 
 ServiceHooks::~ServiceHooks() = default;
 
-void ServiceHooks::install(Engine& engine) { stack_->attach(engine); }
+void ServiceHooks::install(Engine& engine) {
+  stack_->attach(engine);
+}
 
 void ServiceHooks::command(const Command& c) {
   switch (c.kind) {
@@ -67,7 +73,8 @@ ServiceValue ServiceHooks::value(EngineWord word) const {
     case EngineWord::Videos:
       return number(stack_->scriptedAdverts()->shown());
     case EngineWord::Notifications:
-      return number(stack_->notifications() ? double(stack_->notifications()->pending().size()) : 0);
+      return number(stack_->notifications() ? double(stack_->notifications()->pending().size())
+                                            : 0);
     case EngineWord::NextNotification: {
       if (!stack_->notifications()) return text("");
       const auto pending = stack_->notifications()->pending();

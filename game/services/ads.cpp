@@ -7,7 +7,9 @@ namespace pz {
 
 ADS::ADS() : gameId(serviceConfig().advertsGameId) {}
 
-void ADS::start() { adverts().initialize(gameId); }
+void ADS::start() {
+  adverts().initialize(gameId);
+}
 
 namespace {
 const bool registered = [] {

@@ -16,7 +16,8 @@ NotificationChannel GamePush::channel() {
 }
 
 Notification GamePush::reminder(const LocalDateTime& now) {
-  return {"HI QUANDOR :)", "Boost your IQ ;)", LocalDateTime::fromSerial(now.serial() + kHoursLater * 3600)};
+  return {"HI QUANDOR :)", "Boost your IQ ;)",
+          LocalDateTime::fromSerial(now.serial() + kHoursLater * 3600)};
 }
 
 void GamePush::start() {

@@ -12,8 +12,8 @@ ServiceIds GPGSIds::table(const std::map<std::string, std::string>& values) {
                      "Reach an IQ of " + std::to_string(m.iq) + "."};
   };
   return ServiceIds({
-      {leaderboard_highest_iq_account, value(leaderboard_highest_iq_account), ServiceIdKind::Leaderboard,
-       "Highest IQ", "The IQ your solved puzzles have earned."},
+      {leaderboard_highest_iq_account, value(leaderboard_highest_iq_account),
+       ServiceIdKind::Leaderboard, "Highest IQ", "The IQ your solved puzzles have earned."},
       achievement(kMilestones[0], "Embryo overgrowth"),
       achievement(kMilestones[1], "Developed intellect"),
       achievement(kMilestones[2], "In pursuit of Quandor"),

@@ -13,7 +13,8 @@ struct GPGSIds {
   static constexpr const char* leaderboard_highest_iq_account = "leaderboard_highest_iq_account";
   static constexpr const char* achievement_embryo_overgrowth = "achievement_embryo_overgrowth";
   static constexpr const char* achievement_developed_intellect = "achievement_developed_intellect";
-  static constexpr const char* achievement_in_pursuit_of_quandor = "achievement_in_pursuit_of_quandor";
+  static constexpr const char* achievement_in_pursuit_of_quandor =
+      "achievement_in_pursuit_of_quandor";
   static constexpr const char* achievement_ultimate_mind = "achievement_ultimate_mind";
 
   // An achievement and the IQ that earns it.

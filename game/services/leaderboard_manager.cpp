@@ -27,8 +27,11 @@ void LeaderboardManager::AuthenticateToSocialPlatform() {
   Engine* engine = GameContext::get().engine;
   World* world = engine ? engine->world() : nullptr;
   ObjRef plugin = world ? world->find("SocialPluginController") : ObjRef();
-  if (auto* view = plugin.component<LeaderboardView>()) view->NoInternetConnection();
-  else log().warning("no shown SocialPluginController with a LeaderboardView to show the no-connection notice");
+  if (auto* view = plugin.component<LeaderboardView>())
+    view->NoInternetConnection();
+  else
+    log().warning(
+        "no shown SocialPluginController with a LeaderboardView to show the no-connection notice");
 }
 
 void LeaderboardManager::signIn() {
@@ -67,20 +70,28 @@ void LeaderboardManager::ReportScore(int64_t score, const std::string& leaderboa
 }
 
 void LeaderboardManager::ShowLeaderboards(const std::string& leaderboardID) {
-  if (gameServices().isAuthenticated()) gameServices().showLeaderboard(leaderboardID);
-  else AuthenticateToSocialPlatform();
+  if (gameServices().isAuthenticated())
+    gameServices().showLeaderboard(leaderboardID);
+  else
+    AuthenticateToSocialPlatform();
 }
 
 void LeaderboardManager::ShowLeaderboards() {
-  if (gameServices().isAuthenticated()) gameServices().showAllLeaderboards();
-  else AuthenticateToSocialPlatform();
+  if (gameServices().isAuthenticated())
+    gameServices().showAllLeaderboards();
+  else
+    AuthenticateToSocialPlatform();
 }
 
 void LeaderboardManager::ShowAchievement() {
-  if (gameServices().isAuthenticated()) gameServices().showAchievements();
-  else AuthenticateToSocialPlatform();
+  if (gameServices().isAuthenticated())
+    gameServices().showAchievements();
+  else
+    AuthenticateToSocialPlatform();
 }
 
-void LeaderboardManager::CheckAchievementUnlock() { LeaderboardView::checkAchievementUnlock(); }
+void LeaderboardManager::CheckAchievementUnlock() {
+  LeaderboardView::checkAchievementUnlock();
+}
 
 }  // namespace pz

@@ -14,15 +14,23 @@ namespace pz {
 
 const std::string LeaderboardView::leaderBoardID = GPGSIds::leaderboard_highest_iq_account;
 
-void LeaderboardView::OnShowLeaderboardScore() { LeaderboardManager::ShowLeaderboards(leaderBoardID); }
+void LeaderboardView::OnShowLeaderboardScore() {
+  LeaderboardManager::ShowLeaderboards(leaderBoardID);
+}
 
-void LeaderboardView::OnShowLeaderboard() { LeaderboardManager::ShowLeaderboards(); }
+void LeaderboardView::OnShowLeaderboard() {
+  LeaderboardManager::ShowLeaderboards();
+}
 
-void LeaderboardView::OnShowAchievement() { LeaderboardManager::ShowAchievement(); }
+void LeaderboardView::OnShowAchievement() {
+  LeaderboardManager::ShowAchievement();
+}
 
 void LeaderboardView::NoInternetConnection() {
-  if (auto* notice = gameObject().component<CanvasManager>()) notice->fadeOutCanvas();
-  else warn("has no CanvasManager on its object for the no-connection notice");
+  if (auto* notice = gameObject().component<CanvasManager>())
+    notice->fadeOutCanvas();
+  else
+    warn("has no CanvasManager on its object for the no-connection notice");
 }
 
 void LeaderboardView::checkAchievementUnlock() {

@@ -8,7 +8,9 @@ namespace pz {
 
 RewardButton::RewardButton() : game_id_(serviceConfig().advertsGameId) {}
 
-void RewardButton::start() { adverts().initialize(game_id_); }
+void RewardButton::start() {
+  adverts().initialize(game_id_);
+}
 
 void RewardButton::ADS() {
   if (!adverts().isReady(type_)) return;

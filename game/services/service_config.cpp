@@ -5,7 +5,9 @@
 namespace pz {
 
 namespace {
-ServiceConfig fromSettings(const Settings& s) { return {s.advertsGameId, s.storePage, s.packageId}; }
+ServiceConfig fromSettings(const Settings& s) {
+  return {s.advertsGameId, s.storePage, s.packageId};
+}
 
 ServiceConfig& current() {
   static ServiceConfig config = fromSettings(Settings{});
@@ -13,10 +15,16 @@ ServiceConfig& current() {
 }
 }  // namespace
 
-const ServiceConfig& serviceConfig() { return current(); }
+const ServiceConfig& serviceConfig() {
+  return current();
+}
 
-void setServiceConfig(const Settings& settings) { current() = fromSettings(settings); }
+void setServiceConfig(const Settings& settings) {
+  current() = fromSettings(settings);
+}
 
-void resetServiceConfig() { current() = fromSettings(Settings{}); }
+void resetServiceConfig() {
+  current() = fromSettings(Settings{});
+}
 
 }  // namespace pz

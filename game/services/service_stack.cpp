@@ -18,7 +18,8 @@
 
 namespace pz {
 
-ServiceStack::ServiceStack(Mode mode, const Settings& settings, std::function<LocalDateTime()> clock)
+ServiceStack::ServiceStack(Mode mode, const Settings& settings,
+                           std::function<LocalDateTime()> clock)
     : mode_(mode), clock_(std::move(clock)) {
   setServiceConfig(settings);
   const ServiceIds ids = GPGSIds::table(settings.gameServiceIds);
@@ -41,7 +42,8 @@ ServiceStack::ServiceStack(Mode mode, const Settings& settings, std::function<Lo
   pump_.add(*client_);
   pump_.add(*account_);
   pump_.add(*share_);
-  useAdverts(local_adverts_ ? static_cast<Adverts*>(local_adverts_.get()) : scripted_adverts_.get());
+  useAdverts(local_adverts_ ? static_cast<Adverts*>(local_adverts_.get())
+                            : scripted_adverts_.get());
   useGameServices(client_.get());
   useShareSheet(share_.get());
   useUrlOpener(urls_.get());
@@ -57,7 +59,8 @@ ServiceStack::~ServiceStack() {
 }
 
 void ServiceStack::attach(Engine& engine) {
-  const std::string file = (std::filesystem::path(engine.dataDir()) / LocalNotifications::kFileName).string();
+  const std::string file =
+      (std::filesystem::path(engine.dataDir()) / LocalNotifications::kFileName).string();
   if (!notifications_ || notifications_->file() != file) {
     if (notifications_) pump_.remove(*notifications_);
     notifications_ = std::make_unique<LocalNotifications>(file, clock_, *notifier_);

@@ -8,7 +8,9 @@ namespace pz {
 
 ShareAndRate::ShareAndRate() : body("Рекомендую игру! " + serviceConfig().storePage) {}
 
-void ShareAndRate::OnAndroidTextSharingClick() { startRoutine(shareText()); }
+void ShareAndRate::OnAndroidTextSharingClick() {
+  startRoutine(shareText());
+}
 
 Routine ShareAndRate::shareText() {
   co_await endOfFrame();
@@ -18,7 +20,9 @@ Routine ShareAndRate::shareText() {
   shareSheet().startActivity(Intent::createChooser(send, "Share"));
 }
 
-void ShareAndRate::RateUs() { urlOpener().open(serviceConfig().storeAppLink()); }
+void ShareAndRate::RateUs() {
+  urlOpener().open(serviceConfig().storeAppLink());
+}
 
 namespace {
 const bool registered = [] {

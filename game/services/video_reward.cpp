@@ -32,8 +32,10 @@ const std::function<void(AdResult)>& videoRewardHandler(const std::string& class
     it = handlers
              .emplace(className,
                       [](AdResult r) {
-                        if (r == AdResult::Finished) grantEnergy(kVideoReward);
-                        else log().info("NOads");
+                        if (r == AdResult::Finished)
+                          grantEnergy(kVideoReward);
+                        else
+                          log().info("NOads");
                       })
              .first;
   return it->second;

@@ -27,7 +27,9 @@ const std::vector<TouchRow>& touchTable();
 class TwoFingerAnswer : public Component {
   PZ_COMPONENT(TwoFingerAnswer)
  public:
+  // Answers the level on every frame with exactly two touches.
   void update() override;
+  // This class's row of the table.
   const TouchRow& row() const;
 
   CRef<Level> sc;  // the level answered

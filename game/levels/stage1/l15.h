@@ -10,6 +10,7 @@ namespace pz {
 class l15 : public ShakeLevel {
   PZ_COMPONENT(l15)
  public:
+  // Caches the hint flag and finds the sound on its own object.
   void start() override;
 
   // Drops the balls and shows V at once, completes 2 s later; started by the shake

@@ -12,8 +12,10 @@ class l17 : public Level {
  public:
   // Follows the finger while held, as the drag components do.
   void update() override;
+  // Held from the press on the card until the release, wherever that happens.
   void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
   void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
+  // The card copy (index 1) touching the kennel ("yes") solves the level.
   void onTriggerEnter(ObjRef other) override;
 
   ObjRef dog;   // shown once the card is in the kennel

@@ -6,9 +6,10 @@ namespace pz {
 
 namespace {
 bool insideBar(const l22& level) {
+  if (!level.Boosting) return false;
   const World& w = level.world();
   for (const Object* o = w.get(level.gameObject()); o; o = w.get(o->parent()))
-    if (level.Boosting && o->self() == level.Boosting) return true;
+    if (o->self() == level.Boosting) return true;
   return false;
 }
 

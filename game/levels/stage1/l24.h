@@ -11,6 +11,7 @@ class l24 : public Level {
  public:
   static constexpr int kAnswer = 3;
 
+  // Keeps the picker's mirror field on the stored value.
   void update() override;
   // Confirms the number on the picker.
   void OK();

@@ -11,7 +11,9 @@ namespace pz {
 class l28 : public Level {
   PZ_COMPONENT(l28)
  public:
+  // Holds every placed shape in its slot.
   void update() override;
+  // A piece on its own target counts; any contact then checks whether all three count.
   void onTriggerEnter(ObjRef other) override;
 
   template <class C>

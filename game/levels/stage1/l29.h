@@ -12,7 +12,9 @@ class l29 : public Level {
  public:
   static constexpr int kAnswer = 13;
 
+  // Starts the blinking when the level first runs.
   void start() override;
+  // Keeps the picker's mirror field on the stored value.
   void update() override;
   // Confirms the number on the picker.
   void OK();

@@ -9,8 +9,11 @@ namespace pz {
 class l30 : public ShakeLevel {
   PZ_COMPONENT(l30)
  public:
+  // Shows the box exactly while the energy panel is hidden.
   void update() override;
+  // The mouse: wrong.
   void b1() { wrong(); }
+  // The fish: right.
   void b14() { rightRoot(); }
 
   template <class C>

@@ -6,7 +6,8 @@ namespace pz {
 
 std::string l31::checkHolder() const {
   const FlagHolder* h = sc.get();
-  return h && h->classInfo().name == "CheckUpdate3" ? "" : "sc must be the flag holder CheckUpdate3";
+  return h && h->classInfo().name == "CheckUpdate3" ? ""
+                                                    : "sc must be the flag holder CheckUpdate3";
 }
 
 void l31::holdPlaced() {

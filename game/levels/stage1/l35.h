@@ -4,6 +4,7 @@
 // raises it on the booster bar's copy. Every frame while b2 is up the copy shows V and
 // starts the completion again, until the completion hides the copy's own holder (the root
 // or the booster bar) and so ends the repeats.
+#include "game/components/completion_scope.h"
 #include "game/core/level.h"
 
 namespace pz {
@@ -23,6 +24,7 @@ class l35 : public Level {
   static void reflect(ClassBuilder<C>& b) {
     b.field("car", &l35::car).field("cube", &l35::cube).field("b2", &l35::b2);
     b.handler("b1", &l35::b1);
+    b.check([](C& c) { return checkEndedByCompletion(c, c); });
   }
 
   ObjRef car;   // wired for the scene format; the car is found by its name, "car"

@@ -10,8 +10,10 @@ void l36::update() {
 }
 
 void l36::OK() {
-  if (sc->value == kAnswer) right();
-  else wrong();
+  if (sc->value == kAnswer)
+    right();
+  else
+    wrong();
 }
 
 std::string l36::checkPicker() const {

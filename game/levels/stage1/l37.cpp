@@ -4,7 +4,8 @@ namespace pz {
 
 std::string l37::checkHolder() const {
   const FlagHolder* h = sc.get();
-  return h && h->classInfo().name == "CheckUpdate4" ? "" : "sc must be the flag holder CheckUpdate4";
+  return h && h->classInfo().name == "CheckUpdate4" ? ""
+                                                    : "sc must be the flag holder CheckUpdate4";
 }
 
 bool l37::mine(ObjRef other) const {

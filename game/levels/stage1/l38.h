@@ -21,7 +21,7 @@ class l38 : public Level {
     b.check([](C& c) { return c.sc ? "" : "sc must be the gauge, a switchNumber8"; });
   }
 
-  ObjRef core, boom;     // flashed for a second on every press
+  ObjRef core, boom;  // flashed for a second on every press
   CRef<switchNumber8> sc;
 
  private:

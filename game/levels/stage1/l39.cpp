@@ -15,12 +15,27 @@ void l39::onCollisionEnter(ObjRef other) {
   bY.setActive(true);
 }
 
+Routine l39::Spawn() {
+  for (;;) {
+    co_await seconds(row().wrongDelay);
+    // Closed: the shared X may belong to another level by now.
+    if (!root.visible() && !Boosting.visible()) co_return;
+    X.setActive(false);
+  }
+}
+
 std::string l39::checkPlacement() const {
-  const World& w = world();
-  for (const Object* o = w.get(gameObject()); o; o = w.get(o->parent()))
-    if (Boosting && o->self() == Boosting)
-      return "l39 must not lie inside its booster bar: its completion hides the bar, then "
-             "hides the root from a routine of its own";
+  auto inside = [this](ObjRef holder) {
+    const World& w = world();
+    for (const Object* o = w.get(gameObject()); o; o = w.get(o->parent()))
+      if (holder && o->self() == holder) return true;
+    return false;
+  };
+  // Only the melon's copy may lie in the level; it never completes the level itself.
+  if (inside(Boosting) || (index != 1 && inside(root)))
+    return "l39 must lie outside its root and booster bar (only the melon's copy, index 1, may "
+           "lie in the root): its completion hides both, then hides the root from a routine of "
+           "its own";
   return "";
 }
 

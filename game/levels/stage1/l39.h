@@ -5,7 +5,9 @@
 // transformDown3) completes the level as well.
 //
 // The level's main copy must lie outside its root and booster bar: its completion hides
-// both and then starts, on this copy, the routine that hides the root a second later.
+// both and then starts, on this copy, the routine that hides the root a second later. Lying
+// there it never stops running, so its wrong-mark beat ends by itself once the level is
+// closed, where a copy inside the level would have been stopped with it.
 #include "game/components/shake_level.h"
 
 namespace pz {
@@ -18,6 +20,8 @@ class l39 : public ShakeLevel {
   void buttonY() { right(); }
   // The green and the yellow answers.
   void buttonN() { wrong(); }
+  // The wrong-mark beat, ending once the level's root and booster bar are both hidden.
+  Routine Spawn() override;
 
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
@@ -27,7 +31,7 @@ class l39 : public ShakeLevel {
     b.handler("buttonY", &l39::buttonY).handler("buttonN", &l39::buttonN);
     b.check([](C& c) { return c.checkPlacement(); });
   }
-  // "" unless this copy lies inside the booster bar, where its completion could not finish.
+  // "" when this copy lies where its completion can run to its end.
   std::string checkPlacement() const;
 
   ObjRef melon, bMelon;  // the whole melon, and the broken one shown in its place

@@ -24,7 +24,7 @@ class l40 : public ShakeLevel {
     b.handler("buttonN", &l40::buttonN);
   }
 
-  float speed = 0.1f;  // kept for the scene format; unused
+  float speed = 0.1f;     // kept for the scene format; unused
   CRef<ShakeTrigger> sc;  // the level's shake trigger; declared by the scene format, unused
 };
 

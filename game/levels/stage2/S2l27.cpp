@@ -1,0 +1,46 @@
+#include "game/levels/stage2/S2l27.h"
+
+#include "engine/store/store.h"
+#include "game/core/keys.h"
+
+namespace pz {
+
+void S2l27::hint() {
+  click();
+  startRoutine(Spawn1());
+  // The usual hint from here on, without a second click.
+  if (hintFlag == 0) {
+    int score = store().getInt(keys::Score);
+    if (score < row().hintCost) {
+      wrong();
+    } else {
+      hintFlag = 1;
+      store().setInt(keys::hint(number()), 1);
+      store().setInt(keys::Score, score - row().hintCost);
+      prompt.setActive(true);
+    }
+  }
+  if (hintFlag == 1) prompt.setActive(true);
+}
+
+Routine S2l27::Spawn1() {
+  co_await seconds(3);
+  prompt.setActive(false);
+  Number.setActive(false);
+  V.setActive(true);
+  co_await seconds(1);
+  finish(true, row().lights);
+}
+
+namespace {
+const bool registered = [] {
+  Level::registerLevel<S2l27>("S2l27", [](ClassBuilder<S2l27>& b) {
+    // The hint button keeps its name; here it answers the level.
+    for (HandlerInfo& h : b.info().handlers)
+      if (h.name == "prompt1") h.call = [](Component& c) { static_cast<S2l27&>(c).hint(); };
+  });
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz

@@ -1,0 +1,20 @@
+#pragma once
+// S2l27: the hint button is the answer. Pressing it starts the completion first and then
+// works as any hint does (bought once, then free; refused with X when energy is short), so
+// even a refused hint completes the level. Its completion leaves the hint up for 3 s.
+#include "game/core/level.h"
+
+namespace pz {
+
+class S2l27 : public Level {
+  PZ_COMPONENT(S2l27)
+ public:
+  // The hint button: completes the level, then shows or refuses the hint.
+  void hint();
+  // Waits 3 s, takes the hint panel and the number away and shows V; completes 1 s later.
+  Routine Spawn1() override;
+  template <class C>
+  static void reflect(ClassBuilder<C>&) {}
+};
+
+}  // namespace pz

@@ -1,0 +1,82 @@
+#include "game/levels/stage2/S2l37.h"
+
+#include "engine/core/parts/animator.h"
+#include "engine/core/world.h"
+
+namespace pz {
+
+namespace {
+bool inside(const World& w, ObjRef obj, ObjRef ancestor) {
+  if (!ancestor) return false;
+  for (Object* o = w.get(obj); o; o = w.get(o->parent()))
+    if (o->self() == ancestor) return true;
+  return false;
+}
+}  // namespace
+
+void S2l37::playClip(const char* objectName) {
+  Animator* a = world().find(objectName).component<Animator>();
+  if (!a) {
+    warn(std::string("finds no shown object \"") + objectName + "\" with an Animator to play");
+    return;
+  }
+  // Kept switched off in the scene, so the clip waits for this call.
+  a->enabled = true;
+  a->play(a->defaultClip);
+}
+
+void S2l37::but999() {
+  playClip("cannon1");
+  playClip("cannon2");
+  b99.setActive(false);
+  b999.setActive(false);
+  startRoutine(okay());
+}
+
+void S2l37::OK() {
+  startRoutine(Boom());
+}
+
+Routine S2l37::okay() {
+  for (;;) {
+    co_await seconds(1);
+    ok1.setActive(true);
+  }
+}
+
+Routine S2l37::Boom() {
+  ok1.setActive(false);
+  for (ObjRef o : {core1, boom1, core2, boom2}) o.setActive(true);
+  co_await seconds(1);
+  for (ObjRef o : {core1, boom1, core2, boom2}) o.setActive(false);
+  bam1.setActive(true);
+  bam2.setActive(true);
+  prompt2.setActive(false);
+  next1.setActive(false);
+  Number.setActive(false);
+  startRoutine(Spawn1());
+}
+
+Routine S2l37::Spawn1() {
+  playClip("ads");
+  co_await seconds(1);
+  V.setActive(true);
+  co_await seconds(1);
+  finish(true, row().lights);
+}
+
+namespace {
+const bool registered = [] {
+  Level::registerLevel<S2l37>("S2l37", [](ClassBuilder<S2l37>& b) {
+    b.check([](S2l37& l) -> std::string {
+      if (!inside(l.world(), l.gameObject(), l.Boosting))
+        return "must lie inside the booster bar of its level: only the completion's hiding "
+               "of that bar ends the fire button's repeating return";
+      return "";
+    });
+  });
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz

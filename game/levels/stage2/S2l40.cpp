@@ -1,0 +1,40 @@
+#include "game/levels/stage2/S2l40.h"
+
+#include "game/components/completion_scope.h"
+
+namespace pz {
+
+void S2l40::onRight() {
+  Number.setActive(false);
+  brain.setActive(false);
+  brain2.setActive(true);
+  startRoutine(Spawn1());
+}
+
+Routine S2l40::Spawn1() {
+  co_await seconds(1);
+  brain2.setActive(false);
+  for (ObjRef o : {b1, b2, b3, b4, b5}) {
+    co_await seconds(0.5);
+    o.setActive(true);
+  }
+  co_await seconds(0.5);
+  V.setActive(true);
+  co_await seconds(1);
+  finish(true, row().lights);
+}
+
+namespace {
+const bool registered = [] {
+  Level::registerLevel<S2l40>("S2l40", [](ClassBuilder<S2l40>& b) {
+    b.check([](S2l40& l) -> std::string {
+      std::string e = PickerAnswerLevel::checkPicker(l);
+      // A second right OK starts a second reveal; the first completion must end it.
+      return e.empty() ? checkEndedByCompletion(l, l) : e;
+    });
+  });
+  return true;
+}();
+}  // namespace
+
+}  // namespace pz
