@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "game/game.h"
+#include "game/services/service_stack.h"
 #include "game/settings.h"
 #include "platform/device.h"
 #include "platform/reminders_command.h"
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
   }
   pz::DesktopDevice device;
   pz::installGame(engine, device);
+  // The desktop's own stand-ins for the phone's services: a local account, a video
+  // countdown, reminders on disk, shares written to the cache folder.
+  pz::ServiceStack services(pz::ServiceStack::Mode::Local, settings, [&device] { return device.now(); });
+  services.attach(engine);
   std::string err;
   if (!engine.loadScene(scene.empty() ? settings.startScene : scene, &err)) return 2;
   if (headless) {

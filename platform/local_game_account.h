@@ -11,6 +11,7 @@
 
 namespace pz {
 
+class Overlay;
 class Store;
 
 class LocalGameAccount : public GameServiceBackend, public FrameService {
@@ -56,9 +57,9 @@ class LocalGameAccount : public GameServiceBackend, public FrameService {
   };
   void switchTo(Open next);
   void build(World& world);
-  void buildLeaderboard(class Overlay& o, const ServiceId& board);
-  void buildLeaderboards(class Overlay& o);
-  void buildAchievements(class Overlay& o);
+  void buildLeaderboard(Overlay& o, const ServiceId& board);
+  void buildLeaderboards(Overlay& o);
+  void buildAchievements(Overlay& o);
 
   ServiceIds ids_;
   Store* store_ = nullptr;

@@ -36,7 +36,7 @@ def pill(id_, name, pos, handler, text, color, target="#stage", size=(2.4, 0.9))
     return {"id": id_, "name": name, "pos": pos,
             "components": [{"class": "Panel", "size": list(size), "radius": size[1] / 2, "color": color},
                            {"class": "Button", "target": target, "handler": handler}],
-            "children": [{"components": label(text, 0.34, "#ffffff", True)}]}
+            "children": [{"id": id_ + "Caption", "components": label(text, 0.34, "#ffffff", True)}]}
 
 
 def level_template(stage):
@@ -67,11 +67,11 @@ def level_template(stage):
                               {"pos": [0.2, 0], "components": label("^Skip", 0.3, INK, True, 1.4, fit=True)}]},
             ]},
             {"id": "prompt", "name": "Hint{N}", "active": False, "pos": [0, -2.0], "layer": 6,
-             "components": [{"class": "Panel", "size": [5.2, 2.4], "radius": 0.3, "color": "#fff6d5", "outline": "#e9c46a"}],
+             "components": [{"class": "Panel", "size": [5.2, 2.8], "radius": 0.3, "color": "#fff6d5", "outline": "#e9c46a"}],
              "children": [
-                 {"pos": [-2.1, 0.8], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.6, 0.6]}]},
-                 {"id": "hintText", "pos": [0.1, 0], "components": label("^S{S}L{N}_H", 0.3, INK, False, 4.2)},
-                 {"id": "closeHint", "name": "CloseHint", "pos": [2.35, 0.95],
+                 {"pos": [-2.45, 1.25], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.6, 0.6]}]},
+                 {"id": "hintText", "pos": [0, -0.05], "components": label("^S{S}L{N}_H", 0.3, INK, False, 4.7)},
+                 {"id": "closeHint", "name": "CloseHint", "pos": [2.45, 1.25],
                   "components": [{"class": "Panel", "size": [0.6, 0.6], "radius": 0.3, "color": accent},
                                  {"class": "Button", "target": "#boost/Level", "handler": "BT1"}],
                   "children": [{"components": label("×", 0.45, "#ffffff", True, 0, False)}]},
@@ -80,6 +80,9 @@ def level_template(stage):
              "components": [{"class": "Panel", "size": [5.0, 5.2], "radius": 0.45, "color": "#ffffff", "outline": "#e0d6c6"}],
              "children": [
                  {"pos": [0, 1.7], "components": [{"class": "Image", "picture": "emoji:1f3c6", "size": [1.3, 1.3]}]},
+                 {"id": "share", "name": "Share{N}", "pos": [2.0, 2.1],
+                  "components": [{"class": "Image", "picture": "emoji:1f4e4", "size": [0.6, 0.6], "raycast": True},
+                                 {"class": "ShareButton"}, {"class": "Button", "target": "#share/ShareButton", "handler": "ShareButtonClick"}]},
                  {"pos": [0, 0.6], "components": label("^Complete", 0.55, accent, True)},
                  {"id": "nextText", "pos": [0, -0.15], "components": label("^IQUp", 0.3, "#6d6d6d")},
                  pill("next", "NextLevel", [0, -1.2], "{NEXT}", "^Next", accent, size=(3.0, 0.95)),
@@ -137,10 +140,16 @@ def frame(stage):
             {"id": "home", "name": "Home", "pos": [-2.25, 0],
              "components": [{"class": "Image", "picture": "home", "size": [0.75, 0.75], "raycast": True},
                             {"class": "Buttons"}]},
-            {"id": "energy", "name": "EnergyDisplay", "pos": [1.25, 0], "children": [
+            {"id": "Boost", "name": "Boost", "pos": [1.25, 0],
+             "components": [{"class": "Panel", "size": [1.5, 0.72], "radius": 0.36, "color": "#ffffff", "outline": "#e4dccf"},
+                            {"class": "rADS"}, {"class": "Button", "target": "#Boost/rADS", "handler": "ADS"}],
+             "children": [
                 {"pos": [-0.45, 0], "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.5, 0.5]}]},
                 {"id": "scoreText", "pos": [0.15, 0], "components": label("0", 0.42, INK, True, 0, False) + [{"class": "Score", "score": "#scoreText"}]},
             ]},
+            {"id": "askFriend", "name": "AskFriend", "pos": [-1.45, 0],
+             "components": [{"class": "Image", "picture": "emoji:1f4ac", "size": [0.62, 0.62], "raycast": True},
+                            {"class": "ShareButton1"}, {"class": "Button", "target": "#askFriend/ShareButton1", "handler": "ShareButtonClick"}]},
             {"id": "menu", "name": "Menu", "pos": [2.25, 0],
              "components": [{"class": "Image", "picture": "gear", "size": [0.75, 0.75], "raycast": True},
                             {"class": "Buttons", "menu_on": "gear", "menu_off": "gear_open", "mus_off": "sound_off"},
@@ -187,7 +196,6 @@ def frame(stage):
         {"id": "internet", "name": "internet", "active": False, "pos": [0, 3.75], "layer": 8,
          "components": [{"class": "Panel", "size": [2.6, 0.5], "radius": 0.25, "color": "#e76f51"}],
          "children": [{"components": label("^NoInternet", 0.26, "#ffffff", True)}]},
-        {"id": "Boost", "name": "Boost", "pos": [0, -4.2], "layer": 1, "children": []},
         {"id": "Energy", "name": "Energy", "active": False, "pos": [0, -1.4], "layer": 7,
          "components": [{"class": "Panel", "size": [5.0, 2.6], "radius": 0.35, "color": "#ffffff", "outline": "#e76f51"}],
          "children": [
@@ -201,6 +209,13 @@ def frame(stage):
                          "clips": {"pop": {"length": 0.9, "scale": [[0, 0.2, 0.2, 1], [0.45, 1.3, 1.3, 1], [0.9, 1, 1, 1]],
                                            "alpha": [[0, 1], [0.6, 1], [0.9, 0]]}}}]},
         {"id": "localization", "name": "Localization", "components": [{"class": "Localization"}]},
+        {"id": "ads", "name": "ads", "components": [{"class": "ADS"}]},
+        {"id": "social", "name": "SocialPluginController", "pos": [0, -3.2], "layer": 9,
+         "components": [{"class": "LeaderboardView"}, {"class": "CanvasManager"}, {"class": "CanvasGroup"}],
+         "children": [{"id": "notice", "name": "NoConnectionNotice",
+                       "components": [{"class": "Panel", "size": [5.0, 1.0], "radius": 0.25, "color": "#264653"}],
+                       "children": [{"pos": [-1.9, 0], "components": [{"class": "Image", "picture": "emoji:1f4f5", "size": [0.55, 0.55]}]},
+                                    {"pos": [0.35, 0], "components": label("^NoInternet", 0.28, "#ffffff", True, 3.9)}]}]},
     ]
     return {
         "scene": name,

@@ -4,7 +4,7 @@ namespace pz {
 
 namespace {
 const bool registered = [] {
-  ClassBuilder<NoADS>("NoADS").base<Component>().handler("NoADS", &NoADS::NoADS_).add();
+  ClassBuilder<NoADS>("NoADS").base<Component>().handler("NoADS", &NoADS::decline).add();
   return true;
 }();
 }  // namespace

@@ -9,7 +9,7 @@ class NoADS : public Component {
   PZ_COMPONENT(NoADS)
  public:
   // Declines the offer: nothing is shown and nothing is granted.
-  void NoADS_() {}
+  void decline() {}
 };
 
 }  // namespace pz

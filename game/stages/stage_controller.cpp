@@ -10,6 +10,7 @@
 #include "platform/adverts.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
+#include "game/services/video_reward.h"
 
 namespace pz {
 
@@ -97,10 +98,8 @@ void StageController::closeX() { Xx.setActive(false); }
 
 void StageController::AdsEnergy() {
   if (!adverts().isReady(type)) return;
-  Store* s = &store();
-  adverts().show(type, [s](AdResult r) {
-    if (r == AdResult::Finished) s->setInt(keys::Score, s->getInt(keys::Score) + 10);
-  });
+  // The shared reward handler: a video that ends after the player went home still counts.
+  adverts().show(type, videoRewardHandler(classInfo().name));
 }
 
 namespace {

@@ -11,7 +11,9 @@ namespace pz {
 class l31 : public Level {
   PZ_COMPONENT(l31)
  public:
+  // Holds every placed match in its slot.
   void update() override;
+  // Counts this copy's match on its own target; the third completes the level.
   void onTriggerEnter(ObjRef other) override;
 
   template <class C>

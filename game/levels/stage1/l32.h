@@ -8,6 +8,7 @@ namespace pz {
 class l32 : public Level {
   PZ_COMPONENT(l32)
  public:
+  // The key at the lock opens the door.
   void onTriggerEnter(ObjRef other) override;
   // The doorbell: nobody answers.
   void b1() { wrong(); }

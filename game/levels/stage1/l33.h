@@ -8,6 +8,7 @@ namespace pz {
 class l33 : public Level {
   PZ_COMPONENT(l33)
  public:
+  // The ball in the hole completes the level.
   void onTriggerEnter(ObjRef other) override;
   // The swing: the ball would only find the water.
   void b1() { wrong(); }

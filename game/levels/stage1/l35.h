@@ -12,8 +12,11 @@ namespace pz {
 class l35 : public Level {
   PZ_COMPONENT(l35)
  public:
+  // Lowers the finish flag with the scene.
   void start() override;
+  // While the finish flag is up: V, and one more completion every frame.
   void update() override;
+  // The flag on the car raises the finish flag.
   void onTriggerEnter(ObjRef other) override;
   // The start button: the car would drive into the wall.
   void b1() { wrong(); }

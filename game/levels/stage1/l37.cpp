@@ -1,5 +1,7 @@
 #include "game/levels/stage1/l37.h"
 
+#include "engine/log/log.h"
+
 namespace pz {
 
 std::string l37::checkHolder() const {
@@ -17,7 +19,10 @@ bool l37::mine(ObjRef other) const {
 void l37::onTriggerEnter(ObjRef other) {
   FlagHolder* h = sc.get();
   if (!h) return;
-  if (mine(other)) h->flags[size_t(index - 1)] = 1;
+  if (mine(other)) {
+    h->flags[size_t(index - 1)] = 1;
+    log().info("Yes");
+  }
   if (h->allSet()) right();
 }
 

@@ -10,7 +10,9 @@ namespace pz {
 class l37 : public Level {
   PZ_COMPONENT(l37)
  public:
+  // This copy's lid on its own jar; all three on at once complete the level.
   void onTriggerEnter(ObjRef other) override;
+  // The lid taken off its jar counts no more.
   void onTriggerExit(ObjRef other) override;
 
   template <class C>

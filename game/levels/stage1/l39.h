@@ -15,6 +15,7 @@ namespace pz {
 class l39 : public ShakeLevel {
   PZ_COMPONENT(l39)
  public:
+  // The melon hitting the floor breaks and shows its colour.
   void onCollisionEnter(ObjRef other) override;
   // The red answer, shown once the melon is broken.
   void buttonY() { right(); }

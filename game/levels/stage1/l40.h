@@ -11,8 +11,11 @@ namespace pz {
 class l40 : public ShakeLevel {
   PZ_COMPONENT(l40)
  public:
+  // The cork starts in: b16 down.
   void start() override;
+  // The cork back in the neck seals the bottle again.
   void onTriggerEnter(ObjRef other) override;
+  // The cork out of the neck lets the water pour.
   void onTriggerExit(ObjRef other) override;
   // The pour button: the bottle does not pour by a tap.
   void buttonN() { wrong(); }

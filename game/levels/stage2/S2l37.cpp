@@ -15,7 +15,13 @@ bool inside(const World& w, ObjRef obj, ObjRef ancestor) {
 }  // namespace
 
 void S2l37::playClip(const char* objectName) {
-  Animator* a = world().find(objectName).component<Animator>();
+  // The frame holds an "ads" object of its own, without a clip: look for the named object
+  // that has one.
+  Animator* a = nullptr;
+  for (Component* c : world().allComponents())
+    if (auto* anim = dynamic_cast<Animator*>(c);
+        anim && !a && c->gameObject().name() == objectName && c->gameObject().visible())
+      a = anim;
   if (!a) {
     warn(std::string("finds no shown object \"") + objectName + "\" with an Animator to play");
     return;

@@ -41,7 +41,7 @@ class S2l37 : public Level {
   ObjRef ads, cannon1, cannon2;
 
  private:
-  // Plays the default clip of the shown object with that name.
+  // Plays the default clip of the shown object with that name that has one.
   void playClip(const char* objectName);
 };
 

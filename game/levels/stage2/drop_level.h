@@ -9,6 +9,7 @@ namespace pz {
 class DropLevel : public Level {
   PZ_COMPONENT(DropLevel)
  public:
+  // Judges a contact of the piece this copy sits on.
   void onTriggerEnter(ObjRef other) override;
   template <class C>
   static void reflect(ClassBuilder<C>&) {}

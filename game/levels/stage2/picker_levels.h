@@ -20,9 +20,11 @@ const std::vector<PickerLevelRow>& pickerLevelTable();
 class PickerLevel : public Level {
   PZ_COMPONENT(PickerLevel)
  public:
+  // Copies the stored number into the picker's field, as the picker itself does.
   void update() override;
   // Confirms the picker's number.
   void OK();
+  // This class's row of the table.
   const PickerLevelRow& pickerRow() const;
   template <class C>
   static void reflect(ClassBuilder<C>& b) {

@@ -10,8 +10,11 @@ namespace pz {
 class S2l15 : public Level {
   PZ_COMPONENT(S2l15)
  public:
+  // Completes while both flags are up, and holds `o` in the socket while the piece is in.
   void update() override;
+  // The piece reached its target.
   void onTriggerEnter(ObjRef other) override;
+  // The piece left it.
   void onTriggerExit(ObjRef other) override;
   // The trap button.
   void b1() { wrong(); }

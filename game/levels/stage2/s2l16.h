@@ -8,8 +8,11 @@ namespace pz {
 class S2l16 : public Level {
   PZ_COMPONENT(S2l16)
  public:
+  // Puts away level 15's completion panel.
   void start() override;
+  // The right button.
   void b1() { rightRoot(); }
+  // The wrong button.
   void b2() { wrong(); }
   template <class C>
   static void reflect(ClassBuilder<C>& b) {

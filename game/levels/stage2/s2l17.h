@@ -12,7 +12,9 @@ namespace pz {
 class S2l17 : public Level {
   PZ_COMPONENT(S2l17)
  public:
+  // Follows the finger while held.
   void update() override;
+  // Wakes the dog and starts the completion on every step while the hold is latched.
   void fixedUpdate() override;
   void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
   void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }

@@ -9,8 +9,11 @@ namespace pz {
 class S2l18 : public ZoomCompletable {
   PZ_COMPONENT(S2l18)
  public:
+  // The wrong button.
   void b1() { wrong(); }
+  // The right button.
   void b2() { rightRoot(); }
+  // Waits, hides the number and completes.
   Routine Spawn1() override;
   template <class C>
   static void reflect(ClassBuilder<C>& b) {

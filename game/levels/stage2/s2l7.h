@@ -9,7 +9,9 @@ namespace pz {
 class S2l7 : public DropLevel {
   PZ_COMPONENT(S2l7)
  public:
+  // Remembers where the piece starts.
   void start() override;
+  // Each beat hides X, shows the cap and sends the piece home.
   Routine Spawn() override;
   template <class C>
   static void reflect(ClassBuilder<C>& b) {

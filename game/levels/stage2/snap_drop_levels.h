@@ -19,7 +19,9 @@ const std::vector<SnapDropRow>& snapDropTable();
 class SnapDropLevel : public DropLevel {
   PZ_COMPONENT(SnapDropLevel)
  public:
+  // Holds b1 in place once solved.
   void update() override;
+  // This class's row of the table.
   const SnapDropRow& snapRow() const;
 
   ObjRef b1;

@@ -23,11 +23,15 @@ const std::vector<ThreePieceRow>& threePieceTable();
 class ThreePieceLevel : public Level {
   PZ_COMPONENT(ThreePieceLevel)
  public:
+  // Follows the finger while held.
   void update() override;
   void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
   void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
+  // Raises this piece's flag on its own target, then completes if all three are up.
   void onTriggerEnter(ObjRef other) override;
+  // S2l5: lowers the flag again when the piece leaves its target.
   void onTriggerExit(ObjRef other) override;
+  // This class's row of the table.
   const ThreePieceRow& pieceRow() const;
 
   CRef<FlagHolder> sc;  // CheckUpdate (b1 b2 b3) or CheckUpdate1 (b4 b5 b6)
