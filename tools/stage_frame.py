@@ -140,8 +140,8 @@ def frame(stage):
             {"id": "home", "name": "Home", "pos": [-2.25, 0],
              "components": [{"class": "Image", "picture": "home", "size": [0.75, 0.75], "raycast": True},
                             {"class": "Buttons"}]},
-            {"id": "Boost", "name": "Boost", "pos": [1.25, 0],
-             "components": [{"class": "Panel", "size": [1.5, 0.72], "radius": 0.36, "color": "#ffffff", "outline": "#e4dccf"},
+            {"id": "Boost", "name": "Boost", "pos": [1.0, 0],
+             "components": [{"class": "Panel", "size": [1.4, 0.72], "radius": 0.36, "color": "#ffffff", "outline": "#e4dccf"},
                             {"class": "rADS"}, {"class": "Button", "target": "#Boost/rADS", "handler": "ADS"}],
              "children": [
                 {"pos": [-0.45, 0], "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.5, 0.5]}]},
