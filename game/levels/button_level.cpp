@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <list>
 #include <map>
 
 #include "engine/core/world.h"
@@ -38,14 +39,18 @@ void ButtonLevel::press(int i) {
   wrong();
 }
 
-void ButtonLevel::registerTable(const std::vector<ButtonLevelRow>& rows) {
+bool ButtonLevel::registerTable(std::vector<ButtonLevelRow> table) {
+  static std::list<std::vector<ButtonLevelRow>> tables;  // rows must not move once registered
+  const std::vector<ButtonLevelRow>& rows = tables.emplace_back(std::move(table));
   for (const ButtonLevelRow& r : rows) {
     rowsByName()[r.name] = &r;
     Level::registerLevel<ButtonLevel>(r.name, [&r](ClassBuilder<ButtonLevel>& b) {
       for (int i = 1; i <= r.buttons; ++i)
-        b.info().handlers.push_back({"b" + std::to_string(i), [i](Component& c) { static_cast<ButtonLevel&>(c).press(i); }});
+        b.info().handlers.push_back({"b" + std::to_string(i),
+                                     [i](Component& c) { static_cast<ButtonLevel&>(c).press(i); }});
     });
   }
+  return true;
 }
 
 }  // namespace pz

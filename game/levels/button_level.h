@@ -9,11 +9,11 @@
 namespace pz {
 
 struct ButtonLevelRow {
-  std::string name;    // the level class, e.g. l1
-  int buttons = 3;     // handlers b1 .. b<buttons>
-  int right = 1;       // the right one
-  bool rootFirst = true;             // the right answer hides the level root first
-  std::vector<int> shakeOnWrong;     // wrong buttons that also shake the camera
+  std::string name;               // the level class, e.g. l1
+  int buttons = 3;                // handlers b1 .. b<buttons>
+  int right = 1;                  // the right one
+  bool rootFirst = true;          // the right answer hides the level root first
+  std::vector<int> shakeOnWrong;  // wrong buttons that also shake the camera
 };
 
 class ButtonLevel : public Level {
@@ -23,8 +23,9 @@ class ButtonLevel : public Level {
   void press(int i);
   const ButtonLevelRow& buttonRow() const;
 
-  // Registers every row of a stage's table as a level class.
-  static void registerTable(const std::vector<ButtonLevelRow>& rows);
+  // Registers every row of a table as a level class; the rows are kept for good.
+  // Returns true, so a table file can say `const bool registered = registerTable({...});`.
+  static bool registerTable(std::vector<ButtonLevelRow> rows);
   template <class C>
   static void reflect(ClassBuilder<C>&) {}
 

@@ -4,20 +4,12 @@
 namespace pz {
 namespace {
 
-const std::vector<ButtonLevelRow>& rows() {
-  static const std::vector<ButtonLevelRow> table = {
-      {"l1", 3, 3, true, {}},
-      {"l2", 3, 2, true, {}},
-      {"l8", 6, 4, true, {5, 6}},
-      {"l10", 4, 4, true, {}},
-  };
-  return table;
-}
-
-const bool registered = [] {
-  ButtonLevel::registerTable(rows());
-  return true;
-}();
+const bool registered = ButtonLevel::registerTable({
+    {"l1", 3, 3, true, {}},
+    {"l2", 3, 2, true, {}},
+    {"l8", 6, 4, true, {5, 6}},
+    {"l10", 4, 4, true, {}},
+});
 
 }  // namespace
 }  // namespace pz

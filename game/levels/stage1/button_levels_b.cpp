@@ -4,18 +4,10 @@
 namespace pz {
 namespace {
 
-const std::vector<ButtonLevelRow>& rows() {
-  static const std::vector<ButtonLevelRow> table = {
-      {"l16", 4, 1, true, {}},  // the snail riding a rocket wins the race
-      {"l18", 6, 5, true, {}},  // the Sun is the star closest to us
-  };
-  return table;
-}
-
-const bool registered = [] {
-  ButtonLevel::registerTable(rows());
-  return true;
-}();
+const bool registered = ButtonLevel::registerTable({
+    {"l16", 4, 1, true, {}},  // the snail riding a rocket wins the race
+    {"l18", 6, 5, true, {}},  // the Sun is the star closest to us
+});
 
 }  // namespace
 }  // namespace pz

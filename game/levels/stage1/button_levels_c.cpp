@@ -4,23 +4,15 @@
 namespace pz {
 namespace {
 
-const std::vector<ButtonLevelRow>& rows() {
-  static const std::vector<ButtonLevelRow> table = {
-      {"l21", 4, 3, true, {}},
-      // l23 is also answered by two fingers on the screen (checkTouch).
-      {"l23", 3, 3, true, {}},
-      {"l25", 4, 3, true, {}},
-      // The drum is loud: it shakes the view as it answers wrong.
-      {"l26", 4, 3, true, {4}},
-      {"l27", 4, 3, true, {}},
-  };
-  return table;
-}
-
-const bool registered = [] {
-  ButtonLevel::registerTable(rows());
-  return true;
-}();
+const bool registered = ButtonLevel::registerTable({
+    {"l21", 4, 3, true, {}},
+    // l23 is also answered by two fingers on the screen (checkTouch).
+    {"l23", 3, 3, true, {}},
+    {"l25", 4, 3, true, {}},
+    // The drum is loud: it shakes the view as it answers wrong.
+    {"l26", 4, 3, true, {4}},
+    {"l27", 4, 3, true, {}},
+});
 
 }  // namespace
 }  // namespace pz
