@@ -20,13 +20,13 @@ TEST(SoundWav, ReadsBackThroughSdlUnchanged) {
   const auto path = std::filesystem::temp_directory_path() / "pz_sound_test_ramp.wav";
   ASSERT_TRUE(s.writeWav(path.string()));
 
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &spec, &buf, &len), nullptr) << SDL_GetError();
-  EXPECT_EQ(spec.freq, Sound::kSampleRate);
-  EXPECT_EQ(spec.format, AUDIO_S16LSB);
-  EXPECT_EQ(spec.channels, 1);
+  ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &format, &buf, &len), nullptr) << SDL_GetError();
+  EXPECT_EQ(format.freq, Sound::kSampleRate);
+  EXPECT_EQ(format.format, AUDIO_S16LSB);
+  EXPECT_EQ(format.channels, 1);
   ASSERT_EQ(len, kRamp.size() * 2);
   for (std::size_t i = 0; i < kRamp.size(); ++i)
     EXPECT_EQ(std::int16_t(buf[2 * i] | buf[2 * i + 1] << 8), kRamp[i]) << "sample " << i;
