@@ -4,22 +4,14 @@
 namespace pz {
 namespace {
 
-const std::vector<ButtonLevelRow>& rows() {
-  // S2l24 shows only b2 and b3; its b1 answers wrong but no button calls it.
-  // S2l31 and S2l32 leave their root up under V until the completion takes it.
-  static const std::vector<ButtonLevelRow> table = {
-      {"S2l21", 4, 3, true, {}},
-      {"S2l24", 3, 3, true, {}},
-      {"S2l31", 2, 2, false, {}},
-      {"S2l32", 2, 2, false, {}},
-  };
-  return table;
-}
-
-const bool registered = [] {
-  ButtonLevel::registerTable(rows());
-  return true;
-}();
+// S2l24 shows only b2 and b3; its b1 answers wrong but no button calls it.
+// S2l31 and S2l32 leave their root up under V until the completion takes it.
+const bool registered = ButtonLevel::registerTable({
+    {"S2l21", 4, 3, true, {}},
+    {"S2l24", 3, 3, true, {}},
+    {"S2l31", 2, 2, false, {}},
+    {"S2l32", 2, 2, false, {}},
+});
 
 }  // namespace
 }  // namespace pz
