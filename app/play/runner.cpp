@@ -115,6 +115,38 @@ std::string deviceLanguageName(DeviceLanguage l) {
   return "Unknown";
 }
 
+// Draws one frame in this many; a script's screenshots get their frame drawn regardless.
+constexpr int kDrawEvery = 300;
+
+// Commands that certainly step at least one frame.
+bool stepsAFrame(const Command& c) {
+  switch (c.kind) {
+    case CommandKind::Start:
+    case CommandKind::Load:
+    case CommandKind::Restart:
+    case CommandKind::Tap:
+    case CommandKind::Drag: return true;
+    case CommandKind::Frames:
+    case CommandKind::Steps: return c.as<CountArgs>().count >= 1;
+    case CommandKind::Wait: return std::lround(c.as<WaitArgs>().seconds / kFrame) >= 1;
+    default: return false;
+  }
+}
+
+// Which commands must draw their frames: those that may run the last frame before a
+// screenshot, so the saved picture is exactly the one a run drawing every frame saves.
+std::vector<bool> framesToDraw(const std::vector<Command>& commands) {
+  std::vector<bool> draw(commands.size(), false);
+  for (size_t s = 0; s < commands.size(); ++s) {
+    if (commands[s].kind != CommandKind::Screenshot) continue;
+    for (size_t i = s; i-- > 0;) {
+      draw[i] = true;
+      if (stepsAFrame(commands[i])) break;
+    }
+  }
+  return draw;
+}
+
 class FileRun {
  public:
   FileRun(std::string file, const RunOptions& opts)
@@ -138,8 +170,11 @@ class FileRun {
       std::printf("%s\n", parsed.error->toString().c_str());
       return 2;
     }
-    for (const Command& c : parsed.commands) {
+    std::vector<bool> drawn = framesToDraw(parsed.commands);
+    for (size_t i = 0; i < parsed.commands.size(); ++i) {
+      const Command& c = parsed.commands[i];
       line_ = c.line;
+      draw_command_ = drawn[i];
       try {
         execute(c);
       } catch (const Failure& f) {
@@ -167,6 +202,7 @@ class FileRun {
     cfg.dataDir = (dir_ / "data").string();
     cfg.cacheDir = (dir_ / "cache").string();
     cfg.window = false;
+    cfg.drawEvery = kDrawEvery;
     cfg.seed = seed_;
     engine_ = std::make_unique<Engine>(cfg);
     if (!engine_->init()) throw ScriptError{"cannot start the game: " + engine_->error()};
@@ -183,13 +219,20 @@ class FileRun {
 
   void frame() {
     Engine& e = engine();
+    e.setDrawAlways(draw_command_);
     e.input().setFingers(fingers_);
     device_.advance(kFrame);
     e.frame(kFrame);
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
+    // Only the last of a run can be the picture a screenshot saves.
+    bool draw = draw_command_;
+    draw_command_ = false;
+    for (int i = 0; i < n; ++i) {
+      if (i == n - 1) draw_command_ = draw;
+      frame();
+    }
   }
 
   void loadScene(const std::string& name) {
@@ -887,6 +930,7 @@ class FileRun {
   size_t log_start_ = 0;
   int line_ = 0;
   uint32_t seed_ = 1;
+  bool draw_command_ = false;  // the running command's frames are drawn
   std::unique_ptr<Engine> engine_;
   ScriptedDevice device_;
   ServiceHooks services_;  // after device_: its reminders read that clock

@@ -214,7 +214,10 @@ void Engine::frame(float unscaledDelta) {
   // What this frame showed starts before it is drawn (a translated label never shows its key).
   w.startPending();
 
-  if (renderer_) {
+  bool draw = renderer_ && (draw_always_ || !captures_.empty() || config_.drawEvery <= 1 ||
+                            time_.frame % uint64_t(config_.drawEvery) == 0);
+  if (draw) {
+    last_drawn_frame_ = time_.frame;
     renderer_->draw(w);
     for (auto& c : captures_) {
       bool ok = saveScreenshot(target_->renderer(), c.path);
@@ -222,7 +225,7 @@ void Engine::frame(float unscaledDelta) {
     }
     captures_.clear();
     target_->present();
-  } else {
+  } else if (!renderer_) {
     for (auto& c : captures_) {
       log().error("cannot capture " + c.path + ": nothing is rendered in this run");
       if (c.done) c.done(false);
@@ -250,6 +253,8 @@ bool Engine::saveFrame(const std::string& path) {
     log().error("cannot save " + path + ": nothing is rendered in this run");
     return false;
   }
+  // A skipped frame has no picture yet: draw what the world shows now.
+  if (renderer_ && world_ && !lastFrameDrawn()) renderer_->draw(*world_);
   return saveScreenshot(target_->renderer(), path);
 }
 

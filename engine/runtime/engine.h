@@ -35,6 +35,9 @@ struct EngineConfig {
   bool window = false;    // a real window; otherwise an off-screen frame
   bool render = true;     // headless runs may skip drawing altogether
   bool audio = true;
+  // Draw one frame in N; frames with a pending capture, or asked for with `drawNextFrames`,
+  // are always drawn. Play scripts draw rarely: the picture only matters for screenshots.
+  int drawEvery = 1;
   uint32_t seed = 1;
   std::vector<std::string> fonts;  // empty: the shipped chain under <assets>/fonts
 };
@@ -84,6 +87,10 @@ class Engine {
   void captureAtEndOfFrame(const std::string& path, std::function<void(bool)> done = nullptr);
   // Saves the last rendered frame now.
   bool saveFrame(const std::string& path);
+  // While true, every frame is drawn whatever `drawEvery` says.
+  void setDrawAlways(bool on) { draw_always_ = on; }
+  // Whether the last frame was drawn (so a saved frame shows it, not a later state).
+  bool lastFrameDrawn() const { return last_drawn_frame_ == time_.frame; }
 
   // App lifecycle: the store is checkpointed on each.
   void onBackground();
@@ -120,6 +127,8 @@ class Engine {
   ObjRef pressed_;  // object the held pointer went down on
   bool sdl_video_ = false;
   bool abandoned_ = false;
+  bool draw_always_ = false;
+  uint64_t last_drawn_frame_ = 0;
   struct Capture {
     std::string path;
     std::function<void(bool)> done;
