@@ -68,7 +68,7 @@ Vec2 toLogical(SDL_Renderer* r, float wx, float wy) {
 
 }  // namespace
 
-int runDesktop(Engine& engine) {
+int runDesktop(Engine& engine, int maxFrames) {
   RenderTarget* target = engine.renderTarget();
   if (!target || !target->window()) {
     log().error("no window to run in");
@@ -142,6 +142,7 @@ int runDesktop(Engine& engine) {
     last = now;
     engine.frame(std::clamp(dt, 0.001f, 0.1f));
     ++phone.frame;
+    if (maxFrames > 0 && phone.frame >= uint64_t(maxFrames)) running = false;
     // Without vsync, keep to about 60 frames a second.
     Uint64 spent = SDL_GetPerformanceCounter() - now;
     double ms = 1000.0 * double(spent) / double(SDL_GetPerformanceFrequency());

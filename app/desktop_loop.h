@@ -3,6 +3,7 @@
 
 namespace pz {
 class Engine;
-// Runs the game in its window until the player closes it. Returns the exit status.
-int runDesktop(Engine& engine);
+// Runs the game in its window until the player closes it (or `maxFrames` have run, when
+// positive). Returns the exit status.
+int runDesktop(Engine& engine, int maxFrames = 0);
 }  // namespace pz

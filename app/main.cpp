@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/desktop_loop.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "Folder of the save data and log (default: the system's app data folder)");
   app.add_option("--scene", scene, "Scene to start in (default: the settings' start scene)");
   app.add_flag("--headless", headless, "Run without a window");
-  app.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
+  auto* framesOpt = app.add_option("--frames", frames, "Frames to run, then quit (headless: default 1)")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", screenshot, "Headless: save the last frame as this PNG");
   app.add_option("--play", plays, "Run play scripts and report")->check(CLI::ExistingFile);
   app.add_flag("--bench", bench, "Measure load, frame and store costs and print a table");
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   cfg.assetsDir = assets;
   cfg.dataDir = dataDir;
   cfg.window = !headless;
+  cfg.audio = !headless;  // nobody listens to a headless run
   if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && std::string(SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "") != "dummy") {
     std::fprintf(stderr,
                  "There is no display to open a window on. Run headless instead:\n"
@@ -81,11 +83,17 @@ int main(int argc, char** argv) {
   services.attach(engine);
   std::string err;
   if (!engine.loadScene(scene.empty() ? settings.startScene : scene, &err)) return 2;
+  int status = 0;
   if (headless) {
     for (int i = 0; i < frames; ++i) engine.frame();
-    if (!screenshot.empty() && !engine.saveFrame(screenshot)) return 1;
+    if (!screenshot.empty() && !engine.saveFrame(screenshot)) status = 1;
     engine.quit();
-    return 0;
+  } else {
+    status = pz::runDesktop(engine, framesOpt->count() ? frames : 0);
   }
-  return pz::runDesktop(engine);
+  // Everything is saved by now; closing the audio device and the window one by one would
+  // only keep the player waiting (about 100 ms), and the system frees them at exit anyway.
+  pz::log().closeFile();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }

@@ -203,6 +203,7 @@ class FileRun {
     cfg.cacheDir = (dir_ / "cache").string();
     cfg.window = false;
     cfg.drawEvery = kDrawEvery;
+    cfg.audio = false;  // sound state is kept all the same; no script listens for a device
     cfg.seed = seed_;
     engine_ = std::make_unique<Engine>(cfg);
     if (!engine_->init()) throw ScriptError{"cannot start the game: " + engine_->error()};

@@ -22,18 +22,30 @@ AudioSystem::AudioSystem(const SoundBank& bank) : bank_(bank) {
 }
 
 AudioSystem::~AudioSystem() {
+  waitForOpener();
   close();
+}
+
+bool AudioSystem::openDevice(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  if (Mix_OpenAudio(Sound::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
 }
 
 bool AudioSystem::open() {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log().warning(std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
-    return false;
-  }
-  if (Mix_OpenAudio(Sound::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    log().warning(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  waitForOpener();
+  if (open_) return true;
+  std::string error;
+  if (!openDevice(error)) {
+    log().warning("audio: no sound device (" + error + "), playing silently");
     return false;
   }
   open_ = true;
@@ -41,6 +53,37 @@ bool AudioSystem::open() {
   // Music asked for while silent starts now, as the player would expect.
   if (music_) startMusic();
   return true;
+}
+
+void AudioSystem::openInBackground() {
+  if (open_ || opener_.joinable()) return;
+  opener_done_ = false;
+  opener_ = std::thread([this] {
+    opener_result_ = openDevice(opener_error_) ? Opened::Device : Opened::NoDevice;
+    // Synthesised here, not on the first frame that plays them.
+    if (opener_result_ == Opened::Device)
+      for (const std::string& name : bank_.names()) bank_.get(name)->samples();
+    opener_done_ = true;
+  });
+}
+
+void AudioSystem::pump() {
+  if (opener_.joinable() && opener_done_) adoptOpened();
+}
+
+void AudioSystem::waitForOpener() {
+  if (opener_.joinable()) adoptOpened();
+}
+
+void AudioSystem::adoptOpened() {
+  opener_.join();
+  if (opener_result_ == Opened::NoDevice) {
+    log().warning("audio: no sound device (" + opener_error_ + "), playing silently");
+    return;
+  }
+  open_ = true;
+  applyVolume();
+  if (music_) startMusic();
 }
 
 void AudioSystem::close() {

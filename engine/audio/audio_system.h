@@ -2,8 +2,10 @@
 // The game's sound output over SDL_mixer. Without a sound device it keeps every piece of
 // state (volume, counts, current music) and simply makes no noise, so headless runs and
 // tests behave like a phone with the sound off.
+#include <atomic>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/audio/audio_source_data.h"
 #include "engine/audio/sound.h"
@@ -22,6 +24,13 @@ class AudioSystem {
 
   // Opens the sound device; when that fails, logs one warning, returns false and plays silently.
   bool open();
+  // Opens the device on a worker thread, so a slow or missing device never holds up a
+  // frame; `pump()` takes it over once it is open. Sounds stay silent until then.
+  void openInBackground();
+  // Called once a frame on the main thread: adopts a device the worker opened.
+  void pump();
+  // Waits for the worker (before SDL is shut down around it).
+  void waitForOpener();
   // Stops everything and closes the device; state is kept for a later open().
   void close();
   // True while a device is open and sounds are actually heard.
@@ -55,8 +64,17 @@ class AudioSystem {
   void applyVolume() const;
   void startMusic() const;
 
+  // What the worker found; read by pump() once `opener_done_` is set.
+  enum class Opened { Device, NoDevice };
+  bool openDevice(std::string& error);
+  void adoptOpened();
+
   const SoundBank& bank_;
   bool open_ = false;
+  std::thread opener_;
+  std::atomic<bool> opener_done_{false};
+  Opened opener_result_ = Opened::NoDevice;
+  std::string opener_error_;
   float volume_ = 1.0f;
   int sounds_played_ = 0;
   std::string last_sound_;

@@ -20,6 +20,16 @@ bool openMixerFormat(int& frequency, Uint16& format, int& channels) {
 Sound::Sound(std::string name, std::vector<std::int16_t> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sample_rate_(sampleRate) {}
 
+Sound::Sound(std::string name, std::function<std::vector<std::int16_t>()> make, int sampleRate)
+    : name_(std::move(name)), maker_(std::make_unique<Maker>()), sample_rate_(sampleRate) {
+  maker_->make = std::move(make);
+}
+
+const std::vector<std::int16_t>& Sound::made() const {
+  if (maker_) std::call_once(maker_->once, [this] { samples_ = maker_->make(); });
+  return samples_;
+}
+
 Sound::~Sound() {
   freeMixerObjects();
 }
@@ -27,6 +37,7 @@ Sound::~Sound() {
 Sound::Sound(Sound&& other) noexcept
     : name_(std::move(other.name_)),
       samples_(std::move(other.samples_)),
+      maker_(std::move(other.maker_)),
       sample_rate_(other.sample_rate_),
       wav_(std::move(other.wav_)),
       chunk_(std::exchange(other.chunk_, nullptr)),
@@ -41,6 +52,7 @@ Sound& Sound::operator=(Sound&& other) noexcept {
     freeMixerObjects();
     name_ = std::move(other.name_);
     samples_ = std::move(other.samples_);
+    maker_ = std::move(other.maker_);
     sample_rate_ = other.sample_rate_;
     wav_ = std::move(other.wav_);
     chunk_ = std::exchange(other.chunk_, nullptr);
@@ -62,7 +74,7 @@ void Sound::freeMixerObjects() {
 }
 
 const std::vector<std::uint8_t>& Sound::wav() const {
-  if (wav_.empty()) wav_ = encodeWav(samples_, sample_rate_);
+  if (wav_.empty()) wav_ = encodeWav(made(), sample_rate_);
   return wav_;
 }
 

@@ -3,6 +3,9 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,6 +18,9 @@ class Sound {
   static constexpr int kSampleRate = 44100;
 
   Sound(std::string name, std::vector<std::int16_t> samples, int sampleRate = kSampleRate);
+  // A sound made only when first heard, saved or measured (from any one thread at a time,
+  // or several: the first caller makes it, the others wait).
+  Sound(std::string name, std::function<std::vector<std::int16_t>()> make, int sampleRate = kSampleRate);
   ~Sound();
   Sound(Sound&& other) noexcept;
   Sound& operator=(Sound&& other) noexcept;
@@ -24,10 +30,10 @@ class Sound {
   // The name the sound bank knows it by.
   const std::string& name() const { return name_; }
   // The mono samples.
-  std::span<const std::int16_t> samples() const { return samples_; }
+  std::span<const std::int16_t> samples() const { return made(); }
   int sampleRate() const { return sample_rate_; }
   // Length in seconds.
-  double seconds() const { return double(samples_.size()) / sample_rate_; }
+  double seconds() const { return double(made().size()) / sample_rate_; }
 
   // The sound as the bytes of a .wav file.
   const std::vector<std::uint8_t>& wav() const;
@@ -49,9 +55,16 @@ class Sound {
   };
 
   void freeMixerObjects();
+  const std::vector<std::int16_t>& made() const;
+
+  struct Maker {
+    std::once_flag once;
+    std::function<std::vector<std::int16_t>()> make;
+  };
 
   std::string name_;
-  std::vector<std::int16_t> samples_;
+  mutable std::vector<std::int16_t> samples_;
+  std::unique_ptr<Maker> maker_;  // null once the samples are given
   int sample_rate_;
   // Built lazily: a Sound is cheap until it is played or saved.
   mutable std::vector<std::uint8_t> wav_;

@@ -38,10 +38,11 @@ std::size_t samplesFor(double seconds) {
 }
 
 // Rounds to 16 bits; the mixes are levelled below full scale, the clamp is only a guard.
-std::vector<std::int16_t> toPcm(const std::vector<double>& mix) {
+template <typename T>
+std::vector<std::int16_t> toPcm(const std::vector<T>& mix) {
   std::vector<std::int16_t> out(mix.size());
-  std::transform(mix.begin(), mix.end(), out.begin(), [](double v) {
-    return std::int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
+  std::transform(mix.begin(), mix.end(), out.begin(), [](T v) {
+    return std::int16_t(std::lround(std::clamp(double(v), -1.0, 1.0) * 32767.0));
   });
   return out;
 }
@@ -110,7 +111,7 @@ class Wavetable {
 
 // Adds one note into a loop buffer; whatever rings past the end wraps to the start, which
 // is what makes the loop seamless. The envelope is stepped rather than evaluated per sample.
-void addLoopNote(std::vector<double>& loop, std::size_t start, double hz, double held,
+void addLoopNote(std::vector<float>& loop, std::size_t start, double hz, double held,
                  const Envelope& env, double gain, const Wavetable& wave) {
   const std::size_t attack = std::max<std::size_t>(1, samplesFor(env.attack));
   const std::size_t hold = samplesFor(held);
@@ -133,7 +134,7 @@ void addLoopNote(std::vector<double>& loop, std::size_t start, double hz, double
     } else {
       level = releaseFrom * (1.0 - double(i - hold) / double(release));
     }
-    loop[(start + i) % loop.size()] += gain * level * wave.at(phase);
+    loop[(start + i) % loop.size()] += float(gain * level * wave.at(phase));
     phase += step;
     if (phase >= 1.0) phase -= 1.0;
   }
@@ -148,121 +149,130 @@ struct Note {
 }  // namespace
 
 Sound click() {
-  std::vector<double> mix(samplesFor(0.040));
-  Noise noise;
-  double phase = 0.0;
-  for (std::size_t i = 0; i < mix.size(); ++i) {
-    const double t = double(i) / kRate;
-    const double hz = 1600.0 + 700.0 * std::exp(-t / 0.006);  // a quick downward chirp
-    phase += hz / kRate;
-    const double attack = std::min(1.0, t / 0.0006);
-    const double tone = std::sin(kTau * phase) * std::exp(-t / 0.009);
-    const double breath = noise.next() * 0.3 * std::exp(-t / 0.0015);
-    mix[i] = 0.55 * attack * (tone + breath);
-  }
-  fadeTail(mix, 0.005);
-  return Sound("click", toPcm(mix));
+  return Sound("click", [] {
+    std::vector<double> mix(samplesFor(0.040));
+    Noise noise;
+    double phase = 0.0;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+      const double t = double(i) / kRate;
+      const double hz = 1600.0 + 700.0 * std::exp(-t / 0.006);  // a quick downward chirp
+      phase += hz / kRate;
+      const double attack = std::min(1.0, t / 0.0006);
+      const double tone = std::sin(kTau * phase) * std::exp(-t / 0.009);
+      const double breath = noise.next() * 0.3 * std::exp(-t / 0.0015);
+      mix[i] = 0.55 * attack * (tone + breath);
+    }
+    fadeTail(mix, 0.005);
+    return toPcm(mix);
+  });
 }
 
 Sound success() {
-  std::vector<double> mix(samplesFor(0.80));
-  // A bell: the fundamental with two quicker-fading overtones.
-  auto bell = [&](double startSeconds, double hz, double ring, double gain) {
-    const std::size_t start = samplesFor(startSeconds);
-    for (std::size_t i = start; i < mix.size(); ++i) {
-      const double t = double(i - start) / kRate;
-      const double attack = std::min(1.0, t / 0.003);
-      const double v = std::sin(kTau * hz * t) * std::exp(-t / ring) +
-                       0.35 * std::sin(kTau * 2 * hz * t) * std::exp(-t / (ring * 0.5)) +
-                       0.12 * std::sin(kTau * 3 * hz * t) * std::exp(-t / (ring * 0.3));
-      mix[i] += gain * attack * v;
-    }
-  };
-  bell(0.00, frequency(84), 0.12, 0.30);  // C6
-  bell(0.11, frequency(91), 0.25, 0.34);  // G6
-  fadeTail(mix, 0.05);
-  return Sound("success", toPcm(mix));
+  return Sound("success", [] {
+    std::vector<double> mix(samplesFor(0.80));
+    // A bell: the fundamental with two quicker-fading overtones.
+    auto bell = [&](double startSeconds, double hz, double ring, double gain) {
+      const std::size_t start = samplesFor(startSeconds);
+      for (std::size_t i = start; i < mix.size(); ++i) {
+        const double t = double(i - start) / kRate;
+        const double attack = std::min(1.0, t / 0.003);
+        const double v = std::sin(kTau * hz * t) * std::exp(-t / ring) +
+                         0.35 * std::sin(kTau * 2 * hz * t) * std::exp(-t / (ring * 0.5)) +
+                         0.12 * std::sin(kTau * 3 * hz * t) * std::exp(-t / (ring * 0.3));
+        mix[i] += gain * attack * v;
+      }
+    };
+    bell(0.00, frequency(84), 0.12, 0.30);  // C6
+    bell(0.11, frequency(91), 0.25, 0.34);  // G6
+    fadeTail(mix, 0.05);
+    return toPcm(mix);
+  });
 }
 
 Sound fail() {
-  std::vector<double> mix(samplesFor(0.50));
-  const Envelope env{0.015, 0.2, 0.7, 0.15};
-  const double held = 0.35;
-  double phaseA = 0.0;
-  double phaseB = 0.0;
-  for (std::size_t i = 0; i < mix.size(); ++i) {
-    const double t = double(i) / kRate;
-    // Sags from 150 Hz to 110 Hz; the second voice beats against the first for the buzz.
-    const double hz = 110.0 + 40.0 * std::exp(-t / 0.12);
-    phaseA += hz / kRate;
-    phaseB += hz * 1.03 / kRate;
-    const double v = softSquare(std::fmod(phaseA, 1.0)) + softSquare(std::fmod(phaseB, 1.0));
-    mix[i] = 0.2 * env.at(t, held) * v;
-  }
-  return Sound("fail", toPcm(mix));
+  return Sound("fail", [] {
+    std::vector<double> mix(samplesFor(0.50));
+    const Envelope env{0.015, 0.2, 0.7, 0.15};
+    const double held = 0.35;
+    double phaseA = 0.0;
+    double phaseB = 0.0;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+      const double t = double(i) / kRate;
+      // Sags from 150 Hz to 110 Hz; the second voice beats against the first for the buzz.
+      const double hz = 110.0 + 40.0 * std::exp(-t / 0.12);
+      phaseA += hz / kRate;
+      phaseB += hz * 1.03 / kRate;
+      const double v = softSquare(std::fmod(phaseA, 1.0)) + softSquare(std::fmod(phaseB, 1.0));
+      mix[i] = 0.2 * env.at(t, held) * v;
+    }
+    return toPcm(mix);
+  });
 }
 
 Sound music() {
-  constexpr double kBeat = 60.0 / 100.0;
-  constexpr int kBeatsPerBar = 4;
-  constexpr int kBars = 8;
-  const std::size_t beatSamples = samplesFor(kBeat);
-  const std::size_t barSamples = beatSamples * kBeatsPerBar;
-  auto at = [&](int bar, double beat) {
-    return std::size_t(bar) * barSamples + samplesFor(beat * kBeat);
-  };
+  return Sound("music", [] {
+    constexpr double kBeat = 60.0 / 100.0;
+    constexpr int kBeatsPerBar = 4;
+    constexpr int kBars = 8;
+    const std::size_t beatSamples = samplesFor(kBeat);
+    const std::size_t barSamples = beatSamples * kBeatsPerBar;
+    auto at = [&](int bar, double beat) {
+      return std::size_t(bar) * barSamples + samplesFor(beat * kBeat);
+    };
 
-  // C Am F G | C Am Dm G: the last bar's G leads back into the first bar's C.
-  struct Chord {
-    int root;  // bass note
-    int fifth;
-    int tones[3];  // pad voicing around middle C
-  };
-  const Chord chords[kBars] = {
-      {48, 43, {60, 64, 67}}, {45, 40, {60, 64, 69}}, {41, 48, {60, 65, 69}},
-      {43, 38, {59, 62, 67}}, {48, 43, {60, 64, 67}}, {45, 40, {60, 64, 69}},
-      {50, 45, {62, 65, 69}}, {43, 38, {59, 62, 67}},
-  };
-  const std::vector<Note> melody[kBars] = {
-      {{0, 1, 76}, {1, 1, 79}, {2, 1.5, 84}, {3.5, 0.5, 83}},
-      {{0, 1.5, 81}, {1.5, 0.5, 79}, {2, 2, 76}},
-      {{0, 1, 77}, {1, 1, 81}, {2, 1, 84}, {3, 1, 81}},
-      {{0, 2, 79}, {2, 1, 74}, {3, 1, 71}},
-      {{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 76}},
-      {{0, 1, 81}, {1, 1, 84}, {2, 1, 83}, {3, 1, 81}},
-      {{0, 1.5, 77}, {1.5, 0.5, 76}, {2, 1, 74}, {3, 1, 77}},
-      {{0, 1, 74}, {1, 1, 71}, {2, 2, 74}},
-  };
+    // C Am F G | C Am Dm G: the last bar's G leads back into the first bar's C.
+    struct Chord {
+      int root;  // bass note
+      int fifth;
+      int tones[3];  // pad voicing around middle C
+    };
+    const Chord chords[kBars] = {
+        {48, 43, {60, 64, 67}}, {45, 40, {60, 64, 69}}, {41, 48, {60, 65, 69}},
+        {43, 38, {59, 62, 67}}, {48, 43, {60, 64, 67}}, {45, 40, {60, 64, 69}},
+        {50, 45, {62, 65, 69}}, {43, 38, {59, 62, 67}},
+    };
+    const std::vector<Note> melody[kBars] = {
+        {{0, 1, 76}, {1, 1, 79}, {2, 1.5, 84}, {3.5, 0.5, 83}},
+        {{0, 1.5, 81}, {1.5, 0.5, 79}, {2, 2, 76}},
+        {{0, 1, 77}, {1, 1, 81}, {2, 1, 84}, {3, 1, 81}},
+        {{0, 2, 79}, {2, 1, 74}, {3, 1, 71}},
+        {{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 76}},
+        {{0, 1, 81}, {1, 1, 84}, {2, 1, 83}, {3, 1, 81}},
+        {{0, 1.5, 77}, {1.5, 0.5, 76}, {2, 1, 74}, {3, 1, 77}},
+        {{0, 1, 74}, {1, 1, 71}, {2, 2, 74}},
+    };
 
-  std::vector<double> loop(barSamples * kBars, 0.0);
-  std::vector<double> lead(loop.size(), 0.0);
-  const Envelope padEnv{0.35, 1.5, 0.6, 0.6};
-  const Envelope bassEnv{0.008, 0.25, 0.5, 0.08};
-  const Envelope leadEnv{0.012, 0.18, 0.45, 0.12};
-  const Wavetable pad(sine);
-  const Wavetable bass(softSquare);
-  const Wavetable voice(triangle);
+    // Floats: half the memory of doubles, and still far finer than the 16 bits it ends in.
+    std::vector<float> loop(barSamples * kBars, 0.0f);
+    std::vector<float> lead(loop.size(), 0.0f);
+    const Envelope padEnv{0.35, 1.5, 0.6, 0.6};
+    const Envelope bassEnv{0.008, 0.25, 0.5, 0.08};
+    const Envelope leadEnv{0.012, 0.18, 0.45, 0.12};
+    const Wavetable pad(sine);
+    const Wavetable bass(softSquare);
+    const Wavetable voice(triangle);
 
-  for (int bar = 0; bar < kBars; ++bar) {
-    const Chord& c = chords[bar];
-    for (int tone : c.tones)
-      addLoopNote(loop, at(bar, 0), frequency(tone), kBeat * 3.6, padEnv, 0.055, pad);
-    addLoopNote(loop, at(bar, 0), frequency(c.root), kBeat * 1.7, bassEnv, 0.22, bass);
-    addLoopNote(loop, at(bar, 2), frequency(c.fifth), kBeat * 1.7, bassEnv, 0.20, bass);
-    for (const Note& n : melody[bar])
-      addLoopNote(lead, at(bar, n.beat), frequency(n.midi), kBeat * n.beats * 0.85, leadEnv, 0.2,
-                  voice);
-  }
+    for (int bar = 0; bar < kBars; ++bar) {
+      const Chord& c = chords[bar];
+      for (int tone : c.tones)
+        addLoopNote(loop, at(bar, 0), frequency(tone), kBeat * 3.6, padEnv, 0.055, pad);
+      addLoopNote(loop, at(bar, 0), frequency(c.root), kBeat * 1.7, bassEnv, 0.22, bass);
+      addLoopNote(loop, at(bar, 2), frequency(c.fifth), kBeat * 1.7, bassEnv, 0.20, bass);
+      for (const Note& n : melody[bar])
+        addLoopNote(lead, at(bar, n.beat), frequency(n.midi), kBeat * n.beats * 0.85, leadEnv, 0.2,
+                    voice);
+    }
 
-  // Two soft echoes of the lead, a dotted eighth and a dotted quarter behind, read
-  // around the loop so they also carry over the seam.
-  const std::size_t echo1 = samplesFor(kBeat * 0.75);
-  const std::size_t echo2 = samplesFor(kBeat * 1.5);
-  const std::size_t n = loop.size();
-  for (std::size_t i = 0; i < n; ++i)
-    loop[i] += lead[i] + 0.28 * lead[(i + n - echo1) % n] + 0.12 * lead[(i + n - echo2) % n];
+    // Two soft echoes of the lead, a dotted eighth and a dotted quarter behind, read
+    // around the loop so they also carry over the seam.
+    const std::size_t echo1 = samplesFor(kBeat * 0.75);
+    const std::size_t echo2 = samplesFor(kBeat * 1.5);
+    const std::size_t n = loop.size();
+    for (std::size_t i = 0; i < n; ++i)
+      loop[i] += lead[i] + 0.28f * lead[(i + n - echo1) % n] + 0.12f * lead[(i + n - echo2) % n];
 
-  return Sound("music", toPcm(loop));
+    return toPcm(loop);
+  });
 }
 
 }  // namespace pz::synth

@@ -29,6 +29,8 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config
 }
 
 Engine::~Engine() {
+  // The audio worker may be inside SDL; let it finish before SDL is shut down around it.
+  if (audio_) audio_->waitForOpener();
   if (!abandoned_) quit();
   physics_.reset();
   world_.reset();
@@ -58,14 +60,16 @@ bool Engine::init() {
   log().openFile((fs::path(data_dir_) / "puzzlora.log").string());
   store_ = Store::open((fs::path(data_dir_) / "puzzlora.db").string());
 
+  // Opened after the first frame, off the main thread (see frame()).
   audio_ = std::make_unique<AudioSystem>();
-  if (config_.audio) audio_->open();
 
   if (!config_.render) {
     // Still answers which pictures exist, so scene checks are the same headless.
     pictures_ = std::make_unique<PictureCache>(nullptr, PictureDirs::underAssets(config_.assetsDir));
   } else {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // A software renderer on a surface needs no video driver: headless never talks to a display.
+    Uint32 systems = config_.window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(systems) != 0) {
       error_ = std::string("cannot start SDL video: ") + SDL_GetError();
       return false;
     }
@@ -231,6 +235,11 @@ void Engine::frame(float unscaledDelta) {
       if (c.done) c.done(false);
     }
     captures_.clear();
+  }
+  if (config_.audio) {
+    if (!audio_requested_) audio_->openInBackground();
+    audio_requested_ = true;
+    audio_->pump();
   }
   w.runEndOfFrameRoutines();
   w.flushDestroyed();

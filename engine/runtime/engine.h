@@ -128,6 +128,7 @@ class Engine {
   bool sdl_video_ = false;
   bool abandoned_ = false;
   bool draw_always_ = false;
+  bool audio_requested_ = false;
   uint64_t last_drawn_frame_ = 0;
   struct Capture {
     std::string path;
