@@ -88,6 +88,9 @@ int runDesktop(Engine& engine, int maxFrames) {
         case SDL_QUIT:
           running = false;
           break;
+        case SDL_WINDOWEVENT:
+          engine.redraw();  // uncovered, resized or shown again: the old picture may be gone
+          break;
         case SDL_APP_WILLENTERBACKGROUND:
           engine.onBackground();  // the OS may end us without another word
           break;
@@ -149,6 +152,7 @@ int runDesktop(Engine& engine, int maxFrames) {
     if (ms < 16.0) SDL_Delay(Uint32(16.0 - ms));
   }
   if (phone.accel) SDL_SensorClose(phone.accel);
+  log().info("drew " + std::to_string(engine.framesDrawn()) + " of " + std::to_string(phone.frame) + " frames");
   engine.quit();
   return 0;
 }

@@ -86,6 +86,7 @@ void World::refreshVisible(Object& o, bool parentVisible) {
   bool now = parentVisible && o.active_ && !o.pending_destroy_;
   if (now == o.visible_) return;  // children depend only on this flag
   o.visible_ = now;
+  if (now) ++shown_epoch_;
   if (!now) onHidden(o);
   for (ObjRef c : o.children_)
     if (Object* co = get(c)) refreshVisible(*co, now);
@@ -157,6 +158,7 @@ void World::flushDestroyed() {
   pending_destroy_.clear();
   for (ObjRef r : list) freeObject(r);
   std::erase_if(comp_order_, [&](SlotId id) { return component(id) == nullptr; });
+  std::erase_if(unstarted_, [&](SlotId id) { return component(id) == nullptr; });
   collectDeadRoutines();
 }
 
@@ -303,6 +305,9 @@ void World::attachComponent(Object& o, std::unique_ptr<Component> c, const Class
   raw->id_ = allocComponent(std::move(c));
   o.components_.push_back(raw->id_);
   comp_order_.push_back(raw->id_);
+  unstarted_.push_back(raw->id_);
+  ++shown_epoch_;
+  ++components_added_;
 }
 
 Component* World::addComponent(ObjRef obj, const std::string& className) {
@@ -354,15 +359,44 @@ void World::walk(F&& call) {
 }
 
 void World::startPending() {
-  size_t n = comp_order_.size();
-  for (size_t i = 0; i < n && i < comp_order_.size(); ++i) {
-    Component* c = component(comp_order_[i]);
-    if (!c || c->started_ || !c->enabled) continue;
+  // Three times a frame over a stage of thousands of hidden components: look at them only
+  // after something was shown or added; otherwise only a shown one that was disabled can
+  // have become ready.
+  if (shown_epoch_ == scanned_epoch_) {
+    std::vector<SlotId> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (SlotId id : waiting) {
+      Component* c = component(id);
+      if (!c || c->started_) continue;
+      Object* o = get(c->object_);
+      if (!o || !o->visible_) continue;  // shown again later bumps the epoch
+      if (!c->enabled) {
+        waiting_.push_back(id);
+        continue;
+      }
+      c->started_ = true;
+      c->start();
+    }
+    return;
+  }
+  scanned_epoch_ = shown_epoch_;  // what start() shows makes the next call look again
+  waiting_.clear();
+  size_t n = unstarted_.size();  // what start() adds waits for the next call
+  bool any = false;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = component(unstarted_[i]);
+    if (!c || c->started_) continue;
     Object* o = get(c->object_);
     if (!o || !o->visible_) continue;
+    if (!c->enabled) {
+      waiting_.push_back(unstarted_[i]);
+      continue;
+    }
     c->started_ = true;
+    any = true;
     c->start();
   }
+  if (any) std::erase_if(unstarted_, [&](SlotId id) { Component* c = component(id); return c && c->started_; });
 }
 
 void World::fixedUpdate() {

@@ -74,6 +74,15 @@ class World {
   std::vector<Component*> componentsOf(ObjRef obj) const;
   // Every live component, in creation order.
   std::vector<Component*> allComponents() const;
+  // The first live component of class T in creation order, or null (no list is built).
+  template <class T>
+  T* firstOf() const {
+    for (SlotId id : comp_order_)
+      if (auto* t = dynamic_cast<T*>(component(id))) return t;
+    return nullptr;
+  }
+  // Counts components ever added: a cache of "all components of a kind" is stale when it moved.
+  uint64_t componentsAdded() const { return components_added_; }
 
   // --- frame phases (called by the engine in this order)
   void startPending();                      // start() for newly visible components
@@ -124,6 +133,11 @@ class World {
   std::vector<CompSlot> components_;
   std::vector<uint32_t> free_components_;
   std::vector<SlotId> comp_order_;  // creation order of live components
+  std::vector<SlotId> unstarted_;  // in comp_order_'s order
+  std::vector<SlotId> waiting_;    // unstarted, shown but disabled at the last scan
+  uint64_t components_added_ = 0;
+  uint64_t shown_epoch_ = 0;       // bumped when an object is shown or a component added
+  uint64_t scanned_epoch_ = ~uint64_t(0);
   std::vector<ObjRef> roots_;
   std::vector<ObjRef> pending_destroy_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;

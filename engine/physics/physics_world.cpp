@@ -133,8 +133,15 @@ void PhysicsWorld::sync() {
     if (!world_.component(SlotId{uint32_t(p >> 32), uint32_t(p & 0xffffffffu)})) b2_->DestroyBody(body);
     body = next;
   }
-  for (Component* c : world_.allComponents()) {
-    auto* b = dynamic_cast<Body*>(c);
+  if (world_.componentsAdded() != known_components_) {
+    // Once per change, not every step: a stage holds thousands of components.
+    known_components_ = world_.componentsAdded();
+    all_bodies_.clear();
+    for (Component* c : world_.allComponents())
+      if (dynamic_cast<Body*>(c)) all_bodies_.push_back(c->id());
+  }
+  for (SlotId id : all_bodies_) {
+    auto* b = static_cast<Body*>(world_.component(id));
     if (!b) continue;
     Object* o = b->gameObject().get();
     bool on = o && o->visible() && b->enabled;

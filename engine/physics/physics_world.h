@@ -33,6 +33,8 @@ class PhysicsWorld {
   std::unique_ptr<b2World> b2_;
   std::unique_ptr<ContactRecorder> contacts_;
   std::vector<SlotId> bodies_;  // components that own a b2Body
+  std::vector<SlotId> all_bodies_;  // every Body component, in creation order
+  uint64_t known_components_ = ~uint64_t(0);  // World::componentsAdded() when it was listed
 };
 
 // Registers Body (idempotent).

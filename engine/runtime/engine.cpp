@@ -138,6 +138,7 @@ bool Engine::loadSceneText(const std::string& json, const std::string& name, std
 }
 
 void Engine::swapWorld(std::unique_ptr<World> w) {
+  redraw();
   physics_.reset();
   world_ = std::move(w);
   physics_ = std::make_unique<PhysicsWorld>(*world_);
@@ -220,8 +221,14 @@ void Engine::frame(float unscaledDelta) {
 
   bool draw = renderer_ && (draw_always_ || !captures_.empty() || config_.drawEvery <= 1 ||
                             time_.frame % uint64_t(config_.drawEvery) == 0);
+  if (draw && config_.drawOnlyChanges) {
+    uint64_t sig = renderer_->signature(w);
+    if (captures_.empty() && !draw_always_ && sig == shown_signature_) draw = false;
+    shown_signature_ = sig;
+  }
   if (draw) {
     last_drawn_frame_ = time_.frame;
+    ++frames_drawn_;
     renderer_->draw(w);
     for (auto& c : captures_) {
       bool ok = saveScreenshot(target_->renderer(), c.path);

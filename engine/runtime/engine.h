@@ -9,6 +9,7 @@
 // deferred scene load.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ struct EngineConfig {
   // Draw one frame in N; frames with a pending capture, or asked for with `drawNextFrames`,
   // are always drawn. Play scripts draw rarely: the picture only matters for screenshots.
   int drawEvery = 1;
+  // Skip drawing and presenting a frame that would look like the last one shown (a still
+  // screen costs next to nothing, as on a phone). Windows only: the window keeps its picture.
+  bool drawOnlyChanges = false;
   uint32_t seed = 1;
   std::vector<std::string> fonts;  // empty: the shipped chain under <assets>/fonts
 };
@@ -87,6 +91,10 @@ class Engine {
   void captureAtEndOfFrame(const std::string& path, std::function<void(bool)> done = nullptr);
   // Saves the last rendered frame now.
   bool saveFrame(const std::string& path);
+  // The next frame is drawn even if nothing changed (the window was uncovered or resized).
+  void redraw() { shown_signature_.reset(); }
+  // Frames drawn and presented since start (the rest were skipped as unchanged or rare).
+  uint64_t framesDrawn() const { return frames_drawn_; }
   // While true, every frame is drawn whatever `drawEvery` says.
   void setDrawAlways(bool on) { draw_always_ = on; }
   // Whether the last frame was drawn (so a saved frame shows it, not a later state).
@@ -129,6 +137,8 @@ class Engine {
   bool abandoned_ = false;
   bool draw_always_ = false;
   bool audio_requested_ = false;
+  std::optional<uint64_t> shown_signature_;  // of the picture on screen, when still valid
+  uint64_t frames_drawn_ = 0;
   uint64_t last_drawn_frame_ = 0;
   struct Capture {
     std::string path;

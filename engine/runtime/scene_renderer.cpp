@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 #include "engine/core/parts/visuals.h"
 #include "engine/render/font_chain.h"
@@ -28,12 +31,9 @@ Vec3 View::toWorld(Vec2 px, float depth) const {
 
 View View::of(const World& w) {
   View v;
-  for (Component* c : w.allComponents()) {
-    if (auto* cam = dynamic_cast<Camera*>(c)) {
-      v.centre = w.worldPosition(cam->gameObject());
-      v.size = cam->size > 0 ? cam->size : 5;
-      break;
-    }
+  if (const Camera* cam = w.firstOf<Camera>()) {
+    v.centre = w.worldPosition(cam->gameObject());
+    v.size = cam->size > 0 ? cam->size : 5;
   }
   return v;
 }
@@ -79,14 +79,72 @@ float groupAlpha(const World& w, ObjRef r) {
 }
 }  // namespace
 
+namespace {
+// FNV-1a, fed field by field.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  Hasher& operator<<(const T& v) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      *this << v.size();
+      bytes(v.data(), v.size());
+    } else {
+      static_assert(std::is_trivially_copyable_v<T>);
+      bytes(&v, sizeof v);
+    }
+    return *this;
+  }
+};
+}  // namespace
+
+uint64_t SceneRenderer::signature(const World& w) const {
+  // Keep in step with draw(): a field it reads and this misses leaves a change on screen
+  // unseen. Geometry counts in whole output pixels, so a slow drift (a button bobbing a few
+  // pixels a second) redraws when it has moved a pixel, not at every frame.
+  View view = View::of(w);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  const float unitPx =
+      view.pixelsPerUnit() * std::max(1.f, std::min(ow / float(kLogicalWidth), oh / float(kLogicalHeight)));
+  auto px = [&](float v) { return std::lround(v * unitPx); };
+  auto pxv = [&](Vec3 v) { return std::array<long, 2>{px(v.x), px(v.y)}; };
+  auto ratio = [](float v) { return std::lround(v * 1000.f); };
+  auto level = [](float v) { return std::lround(v * 255.f); };
+  Hasher whole;
+  whole << ow << oh << pxv(view.centre) << ratio(view.size);
+  if (const Camera* cam = w.firstOf<Camera>()) whole << cam->background;
+  for (ObjRef ref : drawOrder(w)) {
+    Object* o = w.get(ref);
+    Vec3 ws = w.worldScale(ref);
+    Hasher h;
+    h << level(groupAlpha(w, ref)) << pxv(w.worldPosition(ref)) << ratio(ws.x) << ratio(ws.y)
+      << std::lround(w.worldRotation(ref) * 4.f);  // children's positions carry the rest of a turn
+    for (SlotId id : o->components()) {
+      Component* comp = w.component(id);
+      if (!comp || !comp->enabled) continue;
+      if (auto* p = dynamic_cast<Panel*>(comp)) {
+        h << 'P' << pxv(p->size) << px(p->radius) << p->color << level(p->alpha) << p->outline
+          << px(p->outlineWidth);
+      } else if (auto* img = dynamic_cast<Image*>(comp)) {
+        h << 'I' << img->picture << pxv(img->size) << img->color << level(img->alpha) << img->flipX;
+      } else if (auto* l = dynamic_cast<Label*>(comp)) {
+        h << 'L' << l->text << px(l->fontSize) << l->color << px(l->width) << l->align << l->bold
+          << level(l->alpha) << l->fit;
+      }
+    }
+    whole << h.h;
+  }
+  return whole.h;
+}
+
 void SceneRenderer::draw(const World& w) {
   View view = View::of(w);
   Color bg{0.96f, 0.94f, 0.9f, 1};
-  for (Component* c : w.allComponents())
-    if (auto* cam = dynamic_cast<Camera*>(c)) {
-      parseColor(cam->background, bg);
-      break;
-    }
+  if (const Camera* cam = w.firstOf<Camera>()) parseColor(cam->background, bg);
   SDL_SetRenderDrawColor(r_, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
   SDL_RenderClear(r_);
   float ppu = view.pixelsPerUnit();

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a world through its main camera: panels, pictures and labels in tree order
 // (siblings by layer), with canvas-group opacity multiplied down the tree.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* r, PictureCache& pictures, FontChain& fonts);
   void draw(const World& w);
+  // A hash of everything draw() reads: equal for two frames that would look the same, so
+  // a still screen need not be drawn again.
+  uint64_t signature(const World& w) const;
   // Clears caches sized for the previous scene.
   void sceneChanged();
 
