@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/record/recorder.h"
 #include "engine/log/log.h"
 #include "engine/render/render_target.h"
 #include "engine/runtime/engine.h"
@@ -22,6 +23,8 @@ struct VirtualPhone {
   std::vector<std::pair<SDL_FingerID, Vec2>> touches;
   SDL_Sensor* accel = nullptr;
   uint64_t frame = 0;
+  // Keys held, from the key events: pushed events (tests) never reach SDL's own key state.
+  Uint8 held[SDL_NUM_SCANCODES] = {};
 
   std::vector<Vec2> fingers(bool mirror) const {
     std::vector<Vec2> out;
@@ -68,12 +71,14 @@ Vec2 toLogical(SDL_Renderer* r, float wx, float wy) {
 
 }  // namespace
 
-int runDesktop(Engine& engine) {
+int runDesktop(Engine& engine, const DesktopOptions& options) {
   RenderTarget* target = engine.renderTarget();
-  if (!target || !target->window()) {
-    log().error("no window to run in");
+  if (!target) {
+    log().error("nothing to draw the game in");
     return 1;
   }
+  const bool window = target->window() != nullptr;
+  Recorder* rec = options.recorder;
   SDL_InitSubSystem(SDL_INIT_SENSOR);
   VirtualPhone phone;
   for (int i = 0; i < SDL_NumSensors(); ++i)
@@ -81,7 +86,8 @@ int runDesktop(Engine& engine) {
   SDL_Renderer* r = target->renderer();
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
-  while (running) {
+  for (int n = 0; running && (options.frames == 0 || n < options.frames); ++n) {
+    if (options.beforeEvents) options.beforeEvents(n);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -105,9 +111,10 @@ int runDesktop(Engine& engine) {
           break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION: {
-          int w = 0, h = 0;
-          SDL_GetWindowSize(target->window(), &w, &h);
-          Vec2 p = toLogical(r, e.tfinger.x * w, e.tfinger.y * h);
+          int w = kLogicalWidth, h = kLogicalHeight;
+          if (window) SDL_GetWindowSize(target->window(), &w, &h);
+          Vec2 p = window ? toLogical(r, e.tfinger.x * float(w), e.tfinger.y * float(h))
+                          : Vec2{e.tfinger.x * float(w), e.tfinger.y * float(h)};
           auto it = std::find_if(phone.touches.begin(), phone.touches.end(),
                                  [&](auto& t) { return t.first == e.tfinger.fingerId; });
           if (it == phone.touches.end()) phone.touches.push_back({e.tfinger.fingerId, p});
@@ -118,18 +125,22 @@ int runDesktop(Engine& engine) {
           std::erase_if(phone.touches, [&](auto& t) { return t.first == e.tfinger.fingerId; });
           break;
         case SDL_KEYDOWN:
+          phone.held[e.key.keysym.scancode] = 1;
+          if (e.key.keysym.sym == SDLK_F9 && rec) rec->checkpoint(engine);
           if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) engine.input().setKey("space", true);
           if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
           break;
         case SDL_KEYUP:
+          phone.held[e.key.keysym.scancode] = 0;
           if (e.key.keysym.sym == SDLK_SPACE) engine.input().setKey("space", false);
           break;
         default:
           break;
       }
     }
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    bool mirror = (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0;
+    const Uint8* keys = phone.held;
+    bool mirror = keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL] || keys[SDL_SCANCODE_LSHIFT] ||
+                  keys[SDL_SCANCODE_RSHIFT];
     Input& in = engine.input();
     in.setFingers(phone.fingers(mirror));
     in.acceleration = phone.acceleration(keys);
@@ -140,14 +151,19 @@ int runDesktop(Engine& engine) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
     last = now;
-    engine.frame(std::clamp(dt, 0.001f, 0.1f));
+    // A recording runs at the replay's steady pace, so the replay sees the same frames.
+    if (rec) rec->beforeFrame(engine);
+    engine.frame(rec ? Recorder::kFrame : std::clamp(dt, 0.001f, 0.1f));
+    if (rec) rec->afterFrame(engine);
     ++phone.frame;
+    if (!window) continue;
     // Without vsync, keep to about 60 frames a second.
     Uint64 spent = SDL_GetPerformanceCounter() - now;
     double ms = 1000.0 * double(spent) / double(SDL_GetPerformanceFrequency());
     if (ms < 16.0) SDL_Delay(Uint32(16.0 - ms));
   }
   if (phone.accel) SDL_SensorClose(phone.accel);
+  if (rec) rec->finish(engine);
   engine.quit();
   return 0;
 }
