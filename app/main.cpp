@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless, "Run without a window");
   app.add_option("--frames", frames, "Frames to run headless")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", screenshot, "Headless: save the last frame as this PNG");
-  app.add_option("--record", record,
-                 "Write the play as a play script that replays it (F9 adds a check of the state)");
-  app.add_option("--play", plays, "Run play scripts and report")->check(CLI::ExistingFile);
+  auto* recordOpt = app.add_option("--record", record,
+                                   "Write the play as a play script that replays it (F9 adds a check of the state)");
+  app.add_option("--play", plays, "Run play scripts and report")->check(CLI::ExistingFile)->excludes(recordOpt);
   app.add_flag("--bench", bench, "Measure load, frame and store costs and print a table");
   app.add_flag("--quick", benchQuick, "With --bench: few repetitions (a smoke run)");
   app.add_flag("--notifications", reminders,
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", err.c_str());
       return 2;
     }
+    std::fprintf(stderr, "Recording to %s (F9 writes a check of the state).\n", record.c_str());
   }
   pz::log().setMemoryLimit(5000);
   pz::Engine engine(cfg);
