@@ -228,6 +228,43 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
   EXPECT_EQ(rc.code, 0) << rc << cutText;
 }
 
+// A stage level answered with two resting fingers: the level opens through its buttons, the
+// fingers replay as touches, and the checks name the level's marks.
+TEST_F(RecordTest, TwoFingersOnAStageLevelReplayWithTheLevelsMarks) {
+  const std::string file = (dir_ / "level.play").string();
+  auto tapAt = [](Vec2 p) {
+    mouse(SDL_MOUSEBUTTONDOWN, p);
+    return p;
+  };
+  Vec2 last;
+  auto input = [&](Engine& e, int n) {
+    if (n == 5 || n == 10) last = tapAt(screenOf(e, "Right"));
+    if (n == 15) last = tapAt(screenOf(e, "Level34Button"));
+    if (n == 6 || n == 11 || n == 16) mouse(SDL_MOUSEBUTTONUP, last);
+    if (n == 25) key(SDL_SCANCODE_RSHIFT, true);
+    if (n == 26) mouse(SDL_MOUSEBUTTONDOWN, {360, 1000});
+    if (n == 40) mouse(SDL_MOUSEBUTTONUP, {360, 1000});
+    if (n == 41) key(SDL_SCANCODE_RSHIFT, false);
+    if (n == 45) key(SDL_SCANCODE_F9, true);
+  };
+  bool open = false, wrong = false;
+  auto prepare = [](Engine& e) { e.store().setInt("IQ", 33); };
+  auto done = [&](Engine& e) {
+    open = object(e, "r34").visible();
+    wrong = object(e, "X").activeSelf();
+  };
+  record(file, "Stage1", 50, input, prepare, done);
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(wrong);
+
+  const std::string text = readText(file);
+  for (const char* line : {"load Stage1\n", "tap @Right\n", "tap @Level34Button\n", "touches 2 frames 14\n",
+                           "expect shown l34.X\n", "expect hidden l34.V\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << "no line " << line << "in\n" << text;
+  RunOutput r = run({file});
+  EXPECT_EQ(r.code, 0) << r << text;
+}
+
 TEST_F(RecordTest, AnUnwritableFileIsRefusedAtOnceSayingWhy) {
   DesktopDevice real;
   std::string err;
