@@ -126,7 +126,7 @@ int runDesktop(Engine& engine, const DesktopOptions& options) {
           break;
         case SDL_KEYDOWN:
           phone.held[e.key.keysym.scancode] = 1;
-          if (e.key.keysym.sym == SDLK_F9 && rec) rec->checkpoint(engine);
+          if (e.key.keysym.sym == SDLK_F9 && !e.key.repeat && rec) rec->checkpoint(engine);
           if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) engine.input().setKey("space", true);
           if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
           break;
