@@ -1,5 +1,6 @@
 #include "app/record/recorder.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>

@@ -166,6 +166,10 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
     if (n == 84) key(SDL_SCANCODE_W, false);
     if (n == 50) key(SDL_SCANCODE_F9, true);
     if (n == 51) key(SDL_SCANCODE_F9, false);
+    // A steady straight move is one command.
+    if (n == 100) mouse(SDL_MOUSEBUTTONDOWN, {100, 1200});
+    if (n > 100 && n <= 104) mouse(SDL_MOUSEMOTION, {100.f + 10.f * float(n - 100), 1200});
+    if (n == 106) mouse(SDL_MOUSEBUTTONUP, {140, 1200});
     if (n == cut) std::filesystem::copy_file(file, midway);
   };
   auto prepare = [](Engine& e) {
@@ -192,7 +196,8 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
   for (const char* line : {"seed 1\n", "key \"IQ\" = 7\n", "key \"recordProbe\" = \"two words, \\\"quoted\\\"\"\n",
                            "load components_demo\n", "tap @TabPinch\n", "tap @TabTilt\n", "accel -0.6,-1,0\n",
                            "accel rest\n", "expect key:IQ == 7\n", "release\n",
-                           "expect hidden DemoZoomLevel.V\n", "expect hidden DemoZoomLevel.X\n"})
+                           "expect hidden DemoZoomLevel.V\n", "expect hidden DemoZoomLevel.X\n",
+                           "press 100,1200\nmove 140,1200 frames 4\nframes 1\nrelease\n"})
     EXPECT_NE(text.find(line), std::string::npos) << "no line " << line << "in\n" << text;
   EXPECT_NE(text.find("pinch "), std::string::npos) << text;
   // F9 and the end each write the state.
