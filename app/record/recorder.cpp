@@ -17,6 +17,8 @@
 #include "engine/store/store.h"
 #include "game/core/keys.h"
 #include "game/core/level.h"
+#include "game/menu/buttons.h"
+#include "game/menu/lang_buttons.h"
 
 namespace pz {
 
@@ -320,9 +322,13 @@ std::string Recorder::tapTarget(Engine& engine, Vec2 at) const {
   World* w = engine.world();
   ObjRef hit = engine.hitTest(at);
   if (!w || !hit) return "";
-  // A button answers a click wherever it is pressed; anything else may care where.
-  auto* b = w->componentOf<Button>(hit);
-  if (!b || !b->enabled) return "";
+  // A button answers a click wherever it is pressed; anything else may care where (a
+  // draggable follows the pointer from the press frame on).
+  bool clickOnly = false;
+  for (Component* c : w->componentsOf(hit))
+    if (c->enabled && (dynamic_cast<Button*>(c) || dynamic_cast<Buttons*>(c) || dynamic_cast<LangButtons*>(c)))
+      clickOnly = true;
+  if (!clickOnly) return "";
   if (!(engine.hitTest(engine.view().toScreen(w->worldPosition(hit))) == hit)) return "";
   return targetOf(engine, hit);
 }

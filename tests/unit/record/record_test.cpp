@@ -137,8 +137,8 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
   const std::string recordedShot = (dir_ / "recorded.png").string();
   const std::string midway = (dir_ / "midway.play").string();
   const int total = 130, cut = 70;
-  Vec2 from, pinchAt;
-  Vec3 ball, checked, picture;
+  Vec2 from, pinchAt, poke;
+  Vec3 ball, checked, stays, picture;
   bool dragSectionShown = true;
 
   // Eased moves, uneven like a hand's, so they replay as single-frame moves.
@@ -150,6 +150,9 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
     if (n == 5) mouse(SDL_MOUSEBUTTONDOWN, from = screenOf(e, "Checked"));
     if (n > 5 && n <= 15) mouse(SDL_MOUSEMOTION, eased(from, {600, 900}, n - 5, 10));
     if (n == 16) mouse(SDL_MOUSEBUTTONUP, {600, 900});
+    // A click off the centre of a draggable is no tap: it may move the piece to the finger.
+    if (n == 20) mouse(SDL_MOUSEBUTTONDOWN, poke = screenOf(e, "Stays") + Vec2{14, 9});
+    if (n == 21) mouse(SDL_MOUSEBUTTONUP, poke);
     if (n == 25) mouse(SDL_MOUSEBUTTONDOWN, screenOf(e, "TabPinch"));
     if (n == 26) mouse(SDL_MOUSEBUTTONUP, screenOf(e, "TabPinch"));
     // Ctrl held: the second finger mirrors the mouse about where it went down.
@@ -181,6 +184,7 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
     World& w = *e.world();
     ball = w.worldPosition(object(e, "Ball"));
     checked = w.worldPosition(object(e, "Checked"));
+    stays = w.worldPosition(object(e, "Stays"));
     picture = object(e, "FramePicture").scale();
     dragSectionShown = object(e, "DragSection").activeSelf();
     ASSERT_TRUE(e.saveFrame(recordedShot));
@@ -200,6 +204,7 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
                            "press 100,1200\nmove 140,1200 frames 4\nframes 1\nrelease\n"})
     EXPECT_NE(text.find(line), std::string::npos) << "no line " << line << "in\n" << text;
   EXPECT_NE(text.find("pinch "), std::string::npos) << text;
+  EXPECT_EQ(text.find("tap @Stays"), std::string::npos) << text;
   // F9 and the end each write the state.
   size_t checks = 0;
   for (size_t at = text.find("# the state at frame"); at != std::string::npos; at = text.find("# the state at frame", at + 1))
@@ -214,6 +219,7 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
   const std::string replayShot = "record_test_replayed.png";
   std::ofstream(file, std::ios::app) << "expect wpos:@Ball == " << vec(ball) << "\n"
                                      << "expect wpos:@Checked == " << vec(checked) << "\n"
+                                     << "expect wpos:@Stays == " << vec(stays) << "\n"
                                      << "expect scale:@FramePicture == " << vec(picture) << "\n"
                                      << "screenshot " << replayShot << "\n";
   RunOutput r = run({file});
@@ -242,6 +248,7 @@ TEST_F(RecordTest, TwoFingersOnAStageLevelReplayWithTheLevelsMarks) {
     return p;
   };
   Vec2 last;
+  bool open = false, wrong = false;
   auto input = [&](Engine& e, int n) {
     if (n == 5 || n == 10) last = tapAt(screenOf(e, "Right"));
     if (n == 15) last = tapAt(screenOf(e, "Level34Button"));
@@ -250,21 +257,24 @@ TEST_F(RecordTest, TwoFingersOnAStageLevelReplayWithTheLevelsMarks) {
     if (n == 26) mouse(SDL_MOUSEBUTTONDOWN, {360, 1000});
     if (n == 40) mouse(SDL_MOUSEBUTTONUP, {360, 1000});
     if (n == 41) key(SDL_SCANCODE_RSHIFT, false);
+    if (n == 44) {
+      open = object(e, "r34").visible();
+      wrong = object(e, "X").activeSelf();
+    }
     if (n == 45) key(SDL_SCANCODE_F9, true);
+    // Home: the game loads the menu, and the script checks it did.
+    if (n == 48) last = tapAt(screenOf(e, "Home"));
+    if (n == 49) mouse(SDL_MOUSEBUTTONUP, last);
   };
-  bool open = false, wrong = false;
   auto prepare = [](Engine& e) { e.store().setInt("IQ", 33); };
-  auto done = [&](Engine& e) {
-    open = object(e, "r34").visible();
-    wrong = object(e, "X").activeSelf();
-  };
-  record(file, "Stage1", 50, input, prepare, done);
+  record(file, "Stage1", 60, input, prepare, [](Engine&) {});
   EXPECT_TRUE(open);
   EXPECT_TRUE(wrong);
 
   const std::string text = readText(file);
   for (const char* line : {"load Stage1\n", "tap @Right\n", "tap @Level34Button\n", "touches 2 frames 14\n",
-                           "expect shown l34.X\n", "expect hidden l34.V\n"})
+                           "expect shown l34.X\n", "expect hidden l34.V\n",
+                           "tap @Home\nexpect scene == \"main\"\n"})
     EXPECT_NE(text.find(line), std::string::npos) << "no line " << line << "in\n" << text;
   RunOutput r = run({file});
   EXPECT_EQ(r.code, 0) << r << text;
