@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/record/recorder.h"
 #include "engine/log/log.h"
 #include "engine/render/render_target.h"
 #include "engine/runtime/engine.h"
@@ -22,6 +23,8 @@ struct VirtualPhone {
   std::vector<std::pair<SDL_FingerID, Vec2>> touches;
   SDL_Sensor* accel = nullptr;
   uint64_t frame = 0;
+  // Keys held, from the key events: pushed events (tests) never reach SDL's own key state.
+  Uint8 held[SDL_NUM_SCANCODES] = {};
 
   std::vector<Vec2> fingers(bool mirror) const {
     std::vector<Vec2> out;
@@ -68,12 +71,14 @@ Vec2 toLogical(SDL_Renderer* r, float wx, float wy) {
 
 }  // namespace
 
-int runDesktop(Engine& engine, int maxFrames) {
+int runDesktop(Engine& engine, const DesktopOptions& options) {
   RenderTarget* target = engine.renderTarget();
-  if (!target || !target->window()) {
-    log().error("no window to run in");
+  if (!target) {
+    log().error("nothing to draw the game in");
     return 1;
   }
+  const bool window = target->window() != nullptr;
+  Recorder* rec = options.recorder;
   SDL_InitSubSystem(SDL_INIT_SENSOR);
   VirtualPhone phone;
   for (int i = 0; i < SDL_NumSensors(); ++i)
@@ -81,7 +86,8 @@ int runDesktop(Engine& engine, int maxFrames) {
   SDL_Renderer* r = target->renderer();
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
-  while (running) {
+  for (int n = 0; running && (options.frames == 0 || n < options.frames); ++n) {
+    if (options.beforeEvents) options.beforeEvents(n);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
@@ -108,9 +114,10 @@ int runDesktop(Engine& engine, int maxFrames) {
           break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION: {
-          int w = 0, h = 0;
-          SDL_GetWindowSize(target->window(), &w, &h);
-          Vec2 p = toLogical(r, e.tfinger.x * w, e.tfinger.y * h);
+          int w = kLogicalWidth, h = kLogicalHeight;
+          if (window) SDL_GetWindowSize(target->window(), &w, &h);
+          Vec2 p = window ? toLogical(r, e.tfinger.x * float(w), e.tfinger.y * float(h))
+                          : Vec2{e.tfinger.x * float(w), e.tfinger.y * float(h)};
           auto it = std::find_if(phone.touches.begin(), phone.touches.end(),
                                  [&](auto& t) { return t.first == e.tfinger.fingerId; });
           if (it == phone.touches.end()) phone.touches.push_back({e.tfinger.fingerId, p});
@@ -121,18 +128,22 @@ int runDesktop(Engine& engine, int maxFrames) {
           std::erase_if(phone.touches, [&](auto& t) { return t.first == e.tfinger.fingerId; });
           break;
         case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) engine.input().setKey("space", true);
-          if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
+          phone.held[e.key.keysym.scancode] = 1;
+          if (e.key.keysym.scancode == SDL_SCANCODE_F9 && !e.key.repeat && rec) rec->checkpoint(engine);
+          if (e.key.keysym.scancode == SDL_SCANCODE_SPACE && !e.key.repeat) engine.input().setKey("space", true);
+          if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
           break;
         case SDL_KEYUP:
-          if (e.key.keysym.sym == SDLK_SPACE) engine.input().setKey("space", false);
+          phone.held[e.key.keysym.scancode] = 0;
+          if (e.key.keysym.scancode == SDL_SCANCODE_SPACE) engine.input().setKey("space", false);
           break;
         default:
           break;
       }
     }
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    bool mirror = (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0;
+    const Uint8* keys = phone.held;
+    bool mirror = keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL] || keys[SDL_SCANCODE_LSHIFT] ||
+                  keys[SDL_SCANCODE_RSHIFT];
     Input& in = engine.input();
     in.setFingers(phone.fingers(mirror));
     in.acceleration = phone.acceleration(keys);
@@ -143,9 +154,12 @@ int runDesktop(Engine& engine, int maxFrames) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
     last = now;
-    engine.frame(std::clamp(dt, 0.001f, 0.1f));
+    // A recording runs at the replay's steady pace, so the replay sees the same frames.
+    if (rec) rec->beforeFrame(engine);
+    engine.frame(rec ? Recorder::kFrame : std::clamp(dt, 0.001f, 0.1f));
+    if (rec) rec->afterFrame(engine);
     ++phone.frame;
-    if (maxFrames > 0 && phone.frame >= uint64_t(maxFrames)) running = false;
+    if (!window) continue;
     // Without vsync, keep to about 60 frames a second.
     Uint64 spent = SDL_GetPerformanceCounter() - now;
     double ms = 1000.0 * double(spent) / double(SDL_GetPerformanceFrequency());
@@ -153,6 +167,7 @@ int runDesktop(Engine& engine, int maxFrames) {
   }
   if (phone.accel) SDL_SensorClose(phone.accel);
   log().info("drew " + std::to_string(engine.framesDrawn()) + " of " + std::to_string(phone.frame) + " frames");
+  if (rec) rec->finish(engine);
   engine.quit();
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "app/desktop_loop.h"
 #include "app/play/runner.h"
+#include "app/record/recorder.h"
 #include "app/bench.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
@@ -31,7 +32,7 @@ std::string defaultAssets(const char* argv0) {
 int main(int argc, char** argv) {
   CLI::App app{"Puzzlora, a trick-puzzle game"};
   std::string assets = defaultAssets(argv[0]);
-  std::string dataDir, scene, screenshot;
+  std::string dataDir, scene, screenshot, record;
   std::vector<std::string> plays;
   bool headless = false, bench = false, benchQuick = false, reminders = false;
   int frames = 1;
@@ -41,7 +42,9 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless, "Run without a window");
   auto* framesOpt = app.add_option("--frames", frames, "Frames to run, then quit (headless: default 1)")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", screenshot, "Headless: save the last frame as this PNG");
-  app.add_option("--play", plays, "Run play scripts and report")->check(CLI::ExistingFile);
+  auto* recordOpt = app.add_option("--record", record,
+                                   "Write the play as a play script that replays it (F9 adds a check of the state)");
+  app.add_option("--play", plays, "Run play scripts and report")->check(CLI::ExistingFile)->excludes(recordOpt);
   app.add_flag("--bench", bench, "Measure load, frame and store costs and print a table");
   app.add_flag("--quick", benchQuick, "With --bench: few repetitions (a smoke run)");
   app.add_flag("--notifications", reminders,
@@ -70,27 +73,51 @@ int main(int argc, char** argv) {
                  argv[0], argv[0], argv[0]);
     return 1;
   }
+  pz::DesktopDevice desktop;
+  std::unique_ptr<pz::Recorder> recorder;
+  if (!record.empty()) {
+    std::string err;
+    recorder = pz::Recorder::open(record, desktop, err);
+    if (!recorder) {
+      std::fprintf(stderr, "%s\n", err.c_str());
+      return 2;
+    }
+    std::fprintf(stderr, "Recording to %s (F9 writes a check of the state).\n", record.c_str());
+  }
   pz::log().setMemoryLimit(5000);
   pz::Engine engine(cfg);
   if (!engine.init()) {
     pz::log().error(engine.error());
     return 1;
   }
-  pz::DesktopDevice device;
+  pz::Device& device = recorder ? static_cast<pz::Device&>(recorder->device()) : desktop;
   pz::installGame(engine, device);
   // The desktop's own stand-ins for the phone's services: a local account, a video
-  // countdown, reminders on disk, shares written to the cache folder.
-  pz::ServiceStack services(pz::ServiceStack::Mode::Local, settings, [&device] { return device.now(); });
+  // countdown, reminders on disk, shares written to the cache folder. A recording plays
+  // with the services a replay has, or the replay would part ways at the first video.
+  pz::ServiceStack services(recorder ? pz::ServiceStack::Mode::Scripted : pz::ServiceStack::Mode::Local, settings,
+                            [&device] { return device.now(); });
   services.attach(engine);
+  if (recorder) recorder->begin(engine, engine.config().seed, scene);
   std::string err;
   if (!engine.loadScene(scene.empty() ? settings.startScene : scene, &err)) return 2;
   int status = 0;
+  if (recorder) {
+    pz::DesktopOptions opts;
+    opts.recorder = recorder.get();
+    if (headless || framesOpt->count()) opts.frames = frames;
+    status = pz::runDesktop(engine, opts);
+    if (headless && !screenshot.empty() && !engine.saveFrame(screenshot)) return 1;
+    return status;  // the recording closes its file on the way out
+  }
   if (headless) {
     for (int i = 0; i < frames; ++i) engine.frame();
     if (!screenshot.empty() && !engine.saveFrame(screenshot)) status = 1;
     engine.quit();
   } else {
-    status = pz::runDesktop(engine, framesOpt->count() ? frames : 0);
+    pz::DesktopOptions opts;
+    if (framesOpt->count()) opts.frames = frames;
+    status = pz::runDesktop(engine, opts);
   }
   // Everything is saved by now; closing the audio device and the window one by one would
   // only keep the player waiting (about 100 ms), and the system frees them at exit anyway.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,12 @@ std::string Store::getString(const std::string& key, std::string_view fallback) 
 
 bool Store::has(const std::string& key) const {
   return values_.count(key) != 0;
+}
+
+std::vector<std::pair<std::string, Store::Value>> Store::entries() const {
+  std::vector<std::pair<std::string, Value>> out(values_.begin(), values_.end());
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
 }
 
 void Store::setInt(const std::string& key, std::int32_t value) {

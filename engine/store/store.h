@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +37,8 @@ class Store {
   std::string getString(const std::string& key, std::string_view fallback = {}) const;
   // Whether key holds a value of either type.
   bool has(const std::string& key) const;
+  // Every key with its value, sorted by key (a recording starts from them).
+  std::vector<std::pair<std::string, Value>> entries() const;
 
   // Writes replace the key's value and type; writing the value already there changes nothing.
   void setInt(const std::string& key, std::int32_t value);

@@ -33,6 +33,14 @@ struct RunOutput {
   std::string last() const { return lines.empty() ? "" : lines.back(); }
 };
 
+// A whole file's bytes ("" when it cannot be read).
+inline std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 inline std::ostream& operator<<(std::ostream& os, const RunOutput& r) {
   os << "exit " << r.code << ", printed:\n";
   for (const auto& l : r.lines) os << "  " << l << "\n";
