@@ -96,6 +96,34 @@ TEST_F(LifecycleTest, ComponentInsideHiddenParentStartsWhenParentIsShown) {
   EXPECT_EQ(journal(), (Lines{"start Script", "update Script", "late Script"}));
 }
 
+// startPending looks again only after something was shown or added; each of these reaches
+// a start without that, or through one of those in an unusual order.
+TEST_F(LifecycleTest, ADisabledComponentStartsTheFrameItIsEnabled) {
+  ObjRef box = world.create("Box");
+  auto* probe = world.addComponent<CoreProbe>(box);
+  probe->enabled = false;
+  frames(3);
+  EXPECT_FALSE(probe->started());
+  probe->enabled = true;  // a plain field write, as scripts and the loader do
+  frame();
+  EXPECT_EQ(journal(), (Lines{"start Box", "update Box", "late Box"}));
+}
+
+TEST_F(LifecycleTest, ADisabledComponentHiddenThenShownStartsOnceEnabled) {
+  ObjRef box = world.create("Box");
+  auto* probe = world.addComponent<CoreProbe>(box);
+  probe->enabled = false;
+  frame();
+  box.setActive(false);
+  frame();
+  probe->enabled = true;
+  frames(2);
+  EXPECT_FALSE(probe->started());
+  box.setActive(true);
+  frame();
+  EXPECT_TRUE(probe->started());
+}
+
 TEST_F(LifecycleTest, StartRunsOnceAcrossHideAndShow) {
   ObjRef box = world.create("Box");
   world.addComponent<CoreProbe>(box);
