@@ -33,10 +33,12 @@ SDL_FPoint direction(float a) {
   return {x, y};
 }
 
-// Segments for an arc, about three output pixels each.
+// Segments for an arc: chords that stray at most a quarter pixel from it (a chord c of a
+// circle of radius r bulges c * c / 8r). Fewer triangles matter: the software renderer
+// pays for each one.
 int arcSegments(float radiusPx, float turn) {
-  const float length = radiusPx * turn;
-  return std::clamp(int(std::ceil(length / 3.0f)), 2, 64);
+  const float chord = std::sqrt(8.0f * std::max(radiusPx, 1.0f) * 0.25f);
+  return std::clamp(int(std::ceil(radiusPx * turn / chord)), 2, 64);
 }
 
 // Triangles for one SDL_RenderGeometry call.
