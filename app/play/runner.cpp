@@ -151,7 +151,7 @@ class FileRun {
   int run(const std::string& text) {
     ParseResult parsed = parseScript(text, file_);
     if (!parsed.ok()) {
-      std::printf("%s\n", parsed.error->toString().c_str());
+      std::printf("%s\n", oneLine(parsed.error->toString()).c_str());
       return 2;
     }
     for (const Command& c : parsed.commands) {
@@ -159,10 +159,10 @@ class FileRun {
       try {
         execute(c);
       } catch (const Failure& f) {
-        std::printf("%s:%d: %s\n", file_.c_str(), c.line, f.text.c_str());
+        std::printf("%s:%d: %s\n", file_.c_str(), c.line, oneLine(f.text).c_str());
         return 1;
       } catch (const ScriptError& e) {
-        std::printf("%s:%d: %s\n", file_.c_str(), c.line, e.text.c_str());
+        std::printf("%s:%d: %s\n", file_.c_str(), c.line, oneLine(e.text).c_str());
         return 2;
       }
     }

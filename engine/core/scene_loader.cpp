@@ -35,7 +35,7 @@ struct LoadError {
 struct Origin {
   std::string file;
   std::string path;  // JSON pointer
-  std::string at(const std::string& more = "") const { return file + ": " + (path + more).c_str(); }
+  std::string at(const std::string& more = "") const { return file + ": " + path + more; }
 };
 
 [[noreturn]] void fail(const Origin& o, const std::string& more, const std::string& what) {
@@ -600,9 +600,9 @@ SceneLoadResult loadSceneText(const std::string& text, const std::string& fileNa
     l.sceneOrigin_ = {fileName, ""};
     out.world = l.run(doc, {fileName, ""});
   } catch (const LoadError& e) {
-    out.error = e.text;
+    out.error = oneLine(e.text);
   } catch (const json::exception& e) {
-    out.error = fileName + ": " + e.what();
+    out.error = oneLine(fileName + ": " + e.what());
   }
   return out;
 }

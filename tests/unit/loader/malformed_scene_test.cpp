@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScene{"UnknownTopKey", R"({"scene": "a", "objets": []})",
                              "level.json: /objets: ", "unknown key"},
                     BadScene{"ObjectsNotAList", R"({"objects": {"id": "a"}})",
-                             "level.json: /objects: ", "list"}),
+                             "level.json: /objects: ", "list"},
+                    BadScene{"NewlineInAKey", R"({"objects": [{"id": "a", "bad\nkey": 1}]})",
+                             "level.json: /objects/0/bad\\nkey: ", "unknown object key"},
+                    BadScene{"NulInAKey", R"({"objects": [{"id": "a", "x\u0000y": 1}]})",
+                             "level.json: /objects/0/x\\0y: ", "unknown object key"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
