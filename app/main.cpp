@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   bool headless = false, bench = false, benchQuick = false, reminders = false;
   int frames = 1;
   app.add_option("--assets", assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
-  app.add_option("--data-dir", dataDir, "Folder of the save data and log (default: the system's app data folder)");
+  app.add_option("--data-dir", dataDir, "Folder of the save data and log (default: the system's app data folder; with --play, a fresh temporary folder per file)");
   app.add_option("--scene", scene, "Scene to start in (default: the settings' start scene)");
   app.add_flag("--headless", headless, "Run without a window");
   auto* framesOpt = app.add_option("--frames", frames, "Frames to run, then quit (headless: default 1)")->check(CLI::PositiveNumber);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   if (reminders) return pz::runRemindersCommand(dataDir.empty() ? pz::defaultDataDir() : dataDir, stdout);
-  if (!plays.empty()) return pz::play::runFiles(plays, {assets});
+  if (!plays.empty()) return pz::play::runFiles(plays, {assets, dataDir});
   if (bench) return pz::runBenchmark(assets, benchQuick);
 
   pz::Settings settings;

@@ -1,7 +1,9 @@
 #include "game/game.h"
 
 #include "engine/runtime/engine.h"
+#include "engine/store/store.h"
 #include "game/core/game_context.h"
+#include "game/core/store_notice.h"
 #include "platform/device.h"
 
 namespace pz {
@@ -11,6 +13,12 @@ void installGame(Engine& engine, Device& device) {
   g = GameContext{};
   g.engine = &engine;
   g.device = &device;
+  // The store was opened before any scene; its trouble waits for the first scene with texts.
+  auto previous = engine.onSceneLoaded;
+  engine.onSceneLoaded = [&engine, previous](World& w) {
+    if (previous) previous(w);
+    offerStoreNotice(w, engine.store().trouble(), GameContext::get().storeNoticeShown);
+  };
 }
 
 }  // namespace pz

@@ -1,6 +1,11 @@
 #include "platform/local_notifications.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,6 +16,35 @@
 namespace pz {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Writes, flushes and syncs text to path; the failing step's reason, or "" when all held.
+std::string writeDurably(const std::string& path, const std::string& text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return std::strerror(errno);
+  std::string error;
+  for (std::size_t done = 0; error.empty() && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) error = n < 0 ? std::strerror(errno) : "nothing written";
+    else done += std::size_t(n);
+  }
+  if (error.empty() && ::fsync(fd) != 0) error = std::strerror(errno);
+  if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+  return error;
+}
+
+// The rename itself lives in the folder: without this a power cut may undo it.
+void syncFolderOf(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
 
 LocalNotifications::LocalNotifications(std::string file, std::function<LocalDateTime()> clock,
                                        Notifier& notifier)
@@ -78,19 +112,23 @@ void LocalNotifications::save() const {
                                   {"fireAt", e.fireTime.serial()},
                                   {"due", e.fireTime.text()},
                                   {"displayed", e.displayed}});
-  // A whole new file or none: a crash never leaves half a list.
+  // A whole new file or none: a crash never leaves half a list, and a write refused by a full
+  // disk (which may only show at close) leaves the old list in place.
   const std::string tmp = file_ + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << j.dump(2) << "\n";
-    if (!out) {
-      log().error("notifications: cannot write " + tmp);
-      return;
-    }
+  if (const std::string error = writeDurably(tmp, j.dump(2) + "\n"); !error.empty()) {
+    log().error("notifications: cannot write " + tmp + " (" + error + "); " + file_ +
+                " keeps the reminders it had");
+    ::unlink(tmp.c_str());
+    return;
   }
   std::error_code ec;
   fs::rename(tmp, file_, ec);
-  if (ec) log().error("notifications: cannot replace " + file_ + ": " + ec.message());
+  if (ec) {
+    log().error("notifications: cannot replace " + file_ + ": " + ec.message());
+    ::unlink(tmp.c_str());
+    return;
+  }
+  syncFolderOf(file_);
 }
 
 void LocalNotifications::cancelAllDisplayedNotifications() {

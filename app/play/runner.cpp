@@ -151,23 +151,39 @@ class FileRun {
  public:
   FileRun(std::string file, const RunOptions& opts)
       : file_(std::move(file)), opts_(opts), services_(opts.assetsDir, device_) {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() / ("puzzlora-play-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::create_directories(dir_ / "data");
-    fs::create_directories(dir_ / "cache");
     log_start_ = log().lines().size();
   }
   ~FileRun() {
     engine_.reset();
     std::error_code ec;
-    fs::remove_all(dir_, ec);
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+
+  // Makes the run's folders; the reason, naming the folder, when one cannot be made.
+  std::optional<std::string> prepare() {
+    static int counter = 0;
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    if (ec) {
+      const char* named = std::getenv("TMPDIR");
+      return std::string("no temporary folder to run in: ") + (named ? named : "the system's") +
+             " (" + ec.message() + "; set TMPDIR to a writable folder)";
+    }
+    const fs::path dir = tmp / ("puzzlora-play-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    data_dir_ = opts_.dataDir.empty() ? dir / "data" : fs::path(opts_.dataDir);
+    for (const fs::path& d : {dir, dir / "cache", data_dir_}) {
+      fs::create_directories(d, ec);
+      if (ec) return "cannot create the folder " + d.string() + ": " + ec.message();
+      if (d == dir) dir_ = dir;  // ours to remove from here on
+    }
+    return std::nullopt;
   }
 
   // 0 passed, 1 failed, 2 error.
   int run(const std::string& text) {
     ParseResult parsed = parseScript(text, file_);
     if (!parsed.ok()) {
-      std::printf("%s\n", parsed.error->toString().c_str());
+      std::printf("%s\n", oneLine(parsed.error->toString()).c_str());
       return 2;
     }
     std::vector<bool> drawn = framesToDraw(parsed.commands);
@@ -178,10 +194,10 @@ class FileRun {
       try {
         execute(c);
       } catch (const Failure& f) {
-        std::printf("%s:%d: %s\n", file_.c_str(), c.line, f.text.c_str());
+        std::printf("%s:%d: %s\n", file_.c_str(), c.line, oneLine(f.text).c_str());
         return 1;
       } catch (const ScriptError& e) {
-        std::printf("%s:%d: %s\n", file_.c_str(), c.line, e.text.c_str());
+        std::printf("%s:%d: %s\n", file_.c_str(), c.line, oneLine(e.text).c_str());
         return 2;
       }
     }
@@ -199,7 +215,7 @@ class FileRun {
   void launch() {
     EngineConfig cfg;
     cfg.assetsDir = opts_.assetsDir;
-    cfg.dataDir = (dir_ / "data").string();
+    cfg.dataDir = data_dir_.string();
     cfg.cacheDir = (dir_ / "cache").string();
     cfg.window = false;
     cfg.drawEvery = kDrawEvery;
@@ -928,6 +944,7 @@ class FileRun {
   std::string file_;
   const RunOptions& opts_;
   fs::path dir_;
+  fs::path data_dir_;
   size_t log_start_ = 0;
   int line_ = 0;
   uint32_t seed_ = 1;
@@ -959,7 +976,12 @@ int runFiles(const std::vector<std::string>& files, const RunOptions& options) {
     int r;
     {
       FileRun run(f, options);
-      r = run.run(ss.str());
+      if (std::optional<std::string> error = run.prepare()) {
+        std::printf("%s:0: %s\n", f.c_str(), error->c_str());
+        r = 2;
+      } else {
+        r = run.run(ss.str());
+      }
     }
     if (r == 0) ++passed;
     else if (r == 1) ++failed;

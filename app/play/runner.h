@@ -7,6 +7,9 @@ namespace pz::play {
 
 struct RunOptions {
   std::string assetsDir;
+  // A data folder kept across files and runs (the store, the log); empty: a fresh temporary
+  // one per file, removed after it.
+  std::string dataDir;
 };
 
 // Runs each file in its own instance; prints failures and "N passed, N failed".

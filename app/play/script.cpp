@@ -7,6 +7,7 @@
 
 #include "app/play/script_lexer.h"
 #include "app/play/script_line_parser.h"
+#include "engine/log/log.h"
 
 namespace pz::play {
 namespace {
@@ -374,7 +375,7 @@ Command parseLine(const LexedLine& lexed, int line, const std::set<std::string>&
   const std::string& word = lexed.tokens.front().raw;
   const auto syntax = std::find_if(kCommands.begin(), kCommands.end(),
                                    [&](const CommandSyntax& s) { return s.word == word; });
-  if (syntax == kCommands.end()) throw ScriptSyntaxError(unknownCommand(word));
+  if (syntax == kCommands.end()) throw ScriptSyntaxError(oneLine(unknownCommand(word)));
   LineParser parser(lexed.tokens, 1, variables);
   parser.setUsage(syntax->usage);
   Parsed parsed = syntax->parse(parser);
@@ -402,7 +403,7 @@ ParseResult parseScript(std::string_view text, std::string fileName) {
     if (source.ends_with('\r')) source.remove_suffix(1);
     const LexedLine lexed = lexLine(source);
     try {
-      if (!lexed.error.empty()) throw ScriptSyntaxError(lexed.error);
+      if (!lexed.error.empty()) throw ScriptSyntaxError(oneLine(lexed.error));
       if (lexed.tokens.empty()) continue;
       Command command = parseLine(lexed, line, variables);
       if (command.kind == CommandKind::Let) variables.insert(command.as<LetArgs>().name);

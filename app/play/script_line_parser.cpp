@@ -4,6 +4,8 @@
 #include <climits>
 #include <system_error>
 
+#include "engine/log/log.h"
+
 namespace pz::play {
 namespace {
 
@@ -77,7 +79,8 @@ bool isDecimal(std::string_view s) {
 }
 
 void LineParser::fail(const std::string& message) const {
-  throw ScriptSyntaxError(message);
+  // what() is a C string: a NUL quoted from the script would end the message there.
+  throw ScriptSyntaxError(oneLine(message));
 }
 
 std::string_view LineParser::peek() const {

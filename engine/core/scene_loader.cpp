@@ -1,6 +1,7 @@
 #include "engine/core/scene_loader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,14 @@ using json = nlohmann::json;
 
 namespace {
 
+// Far beyond what any shipped scene needs (17 levels of JSON, 8 of objects), far below what
+// the recursive walks of a tree can take.
+constexpr int kMaxJsonDepth = 100;
+constexpr int kMaxObjectDepth = 40;
+// World units: the screen is 10 high and the largest shipped coordinate is about 1100.
+constexpr double kMaxCoordinate = 1e5;
+constexpr double kMaxScale = 1e3;
+
 struct LoadError {
   std::string text;
 };
@@ -26,7 +35,7 @@ struct LoadError {
 struct Origin {
   std::string file;
   std::string path;  // JSON pointer
-  std::string at(const std::string& more = "") const { return file + ": " + (path + more).c_str(); }
+  std::string at(const std::string& more = "") const { return file + ": " + path + more; }
 };
 
 [[noreturn]] void fail(const Origin& o, const std::string& more, const std::string& what) {
@@ -64,6 +73,7 @@ class Loader {
 
  public:
   static json parseText(const std::string& text, const std::string& shown) {
+    checkNesting(text, shown);
     try {
       return json::parse(text);
     } catch (const json::parse_error& e) {
@@ -85,6 +95,37 @@ class Loader {
   }
 
  private:
+  // Refuses text nested deeper than any scene needs before it is parsed: every later walk
+  // of the tree recurses, and a hostile file would overflow the stack.
+  static void checkNesting(const std::string& text, const std::string& shown) {
+    int depth = 0;
+    size_t line = 1, col = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+      ++col;
+      if (c == '\n') {
+        ++line;
+        col = 0;
+      }
+      if (inString) {
+        if (escaped) escaped = false;
+        else if (c == '\\') escaped = true;
+        else if (c == '"') inString = false;
+        continue;
+      }
+      if (c == '"') {
+        inString = true;
+      } else if (c == '[' || c == '{') {
+        if (++depth > kMaxJsonDepth)
+          throw LoadError{shown + ":" + std::to_string(line) + ":" + std::to_string(col) +
+                          ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                          " levels of lists and objects"};
+      } else if (c == ']' || c == '}') {
+        --depth;
+      }
+    }
+  }
+
   void loadDocument(const json& doc, const Origin& origin, ObjRef parent) {
     if (!doc.is_object()) fail(origin, "", "a scene file holds one JSON object");
     for (auto& [k, v] : doc.items())
@@ -170,15 +211,30 @@ class Loader {
   }
 
 
-  static Vec3 readVec(const json& v, const Origin& o, const std::string& at, Vec3 def, bool allowScalar) {
+  // A number from the scene as a float: finite and within what its field can sensibly hold,
+  // so physics and drawing never see inf or a value that overflows their sums.
+  static float readFloat(const json& v, const Origin& o, const std::string& at, double limit) {
+    if (!v.is_number()) fail(o, at, "expected a number, found " + v.dump());
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > limit) {
+      std::ostringstream bound;
+      bound << limit;
+      fail(o, at, "expected a number between -" + bound.str() + " and " + bound.str() + ", found " + v.dump());
+    }
+    return float(d);
+  }
+
+  static Vec3 readVec(const json& v, const Origin& o, const std::string& at, Vec3 def, bool allowScalar,
+                      double limit = kMaxCoordinate) {
     if (allowScalar && v.is_number()) {
-      float s = v.get<float>();
+      float s = readFloat(v, o, at, limit);
       return {s, s, s};
     }
     if (!v.is_array() || v.size() < 2 || v.size() > 3) fail(o, at, "expected [x, y] or [x, y, z]");
     for (const auto& n : v)
       if (!n.is_number()) fail(o, at, "expected numbers");
-    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : def.z};
+    return {readFloat(v[0], o, at + "/0", limit), readFloat(v[1], o, at + "/1", limit),
+            v.size() == 3 ? readFloat(v[2], o, at + "/2", limit) : def.z};
   }
 
   // Applies "set" overrides of a template instance to the expanded JSON.
@@ -234,7 +290,18 @@ class Loader {
   ObjRef makeObject(const json& srcNode, const Origin& o, ObjRef parent, const std::string& scope,
                     const Origin& instanceOrigin) {
     if (!srcNode.is_object()) fail(o, "", "an object is a JSON object");
-    json node = srcNode;
+    if (objectDepth_ >= kMaxObjectDepth)
+      fail(o, "", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    struct Deeper {
+      int& depth;
+      explicit Deeper(int& d) : depth(d) { ++depth; }
+      ~Deeper() { --depth; }
+    } deeper{objectDepth_};
+    // Only a template instance builds a new node; any other object is read where it lies, so
+    // a deep tree is never copied level by level.
+    json expanded;
+    const json* nodeAt = &srcNode;
+    const json& src = srcNode;
     Origin where = o;
     std::string innerScope = scope;
     std::string expandingNow;
@@ -245,35 +312,35 @@ class Loader {
         if (!name.empty()) v.pop_back();
       }
     } pop{expanding_, expandingNow};
-    if (node.contains("use")) {
+    if (src.contains("use")) {
       // A template instance: the template's body with this node's keys and overrides on top.
-      std::string tname = node["use"].is_string() ? node["use"].get<std::string>() : "";
+      std::string tname = src["use"].is_string() ? src["use"].get<std::string>() : "";
       auto it = templates_.find(tname);
       if (it == templates_.end()) fail(o, "/use", "no template named " + tname);
       if (std::find(expanding_.begin(), expanding_.end(), tname) != expanding_.end())
         fail(o, "/use", "template " + tname + " uses itself");
       json body = it->second.first;
       if (!body.is_object()) fail(it->second.second, "", "a template is one object");
-      if (node.contains("params")) {
+      if (src.contains("params")) {
         // "{NAME}" in any text of the template becomes the instance's value.
-        if (!node["params"].is_object()) fail(o, "/params", "must map names to texts or numbers");
+        if (!src["params"].is_object()) fail(o, "/params", "must map names to texts or numbers");
         std::vector<std::pair<std::string, std::string>> params;
-        for (auto& [k, v] : node["params"].items()) {
+        for (auto& [k, v] : src["params"].items()) {
           if (!v.is_string() && !v.is_number_integer()) fail(o, "/params/" + k, "a parameter is a text or an integer");
           params.push_back({"{" + k + "}", v.is_string() ? v.get<std::string>() : std::to_string(v.get<long long>())});
         }
         substitute(body, params);
       }
-      std::string instId = node.value("id", "");
+      std::string instId = src.value("id", "");
       if (instId.empty()) fail(o, "", "a template instance needs an id (it scopes the ids inside)");
-      if (node.contains("set")) {
-        if (!node["set"].is_object()) fail(o, "/set", "must be an object of overrides");
-        for (auto& [k, v] : node["set"].items()) applyOverride(body, k, v, o);
+      if (src.contains("set")) {
+        if (!src["set"].is_object()) fail(o, "/set", "must be an object of overrides");
+        for (auto& [k, v] : src["set"].items()) applyOverride(body, k, v, o);
       }
-      if (node.contains("add")) {
+      if (src.contains("add")) {
         // Adds components and children to objects inside the template.
-        if (!node["add"].is_object()) fail(o, "/add", "must map inner ids to {\"components\", \"children\"}");
-        for (auto& [inner, what] : node["add"].items()) {
+        if (!src["add"].is_object()) fail(o, "/add", "must map inner ids to {\"components\", \"children\"}");
+        for (auto& [inner, what] : src["add"].items()) {
           json* target = findById(body, inner);
           if (!target) fail(o, "/add/" + inner, "the template has no object with id " + inner);
           if (!what.is_object()) fail(o, "/add/" + inner, "must be {\"components\": [...], \"children\": [...]}");
@@ -284,7 +351,7 @@ class Loader {
           }
         }
       }
-      for (auto& [k, v] : node.items()) {
+      for (auto& [k, v] : src.items()) {
         if (k == "use" || k == "set" || k == "add" || k == "params") continue;
         if (k == "children") {
           for (const auto& ch : v) body["children"].push_back(ch);
@@ -294,16 +361,18 @@ class Loader {
           body[k] = v;
         }
       }
-      if (!node.contains("name") && !body.contains("name")) body["name"] = instId;
+      if (!src.contains("name") && !body.contains("name")) body["name"] = instId;
       body.erase("id");
       expanding_.push_back(tname);
       expandingNow = tname;  // popped when this object is done
-      node = std::move(body);
+      expanded = std::move(body);
+      nodeAt = &expanded;
       where = {it->second.second.file, it->second.second.path + " (as " + o.at() + ")"};
       innerScope = scope + instId + ":";
       registerId(instId, scope, o);
       pendingIdObject_ = scope + instId;
     }
+    const json& node = *nodeAt;
     static const std::set<std::string> keys = {"id",    "name",  "tag",        "active",   "pos",
                                                "scale", "rot",   "layer",      "components", "children",
                                                "template", "comment"};
@@ -332,10 +401,10 @@ class Loader {
       obj.tag = node["tag"];
     }
     if (node.contains("pos")) obj.position = readVec(node["pos"], where, "/pos", {}, false);
-    if (node.contains("scale")) obj.scale = readVec(node["scale"], where, "/scale", {1, 1, 1}, true);
+    if (node.contains("scale")) obj.scale = readVec(node["scale"], where, "/scale", {1, 1, 1}, true, kMaxScale);
     if (node.contains("rot")) {
       if (!node["rot"].is_number()) fail(where, "/rot", "must be a number (degrees)");
-      obj.rotation = node["rot"];
+      obj.rotation = readFloat(node["rot"], where, "/rot", kMaxCoordinate);
     }
     if (node.contains("layer")) {
       if (!node["layer"].is_number_integer() || node["layer"].get<long long>() < INT32_MIN ||
@@ -398,8 +467,7 @@ class Loader {
         *static_cast<int*>(p) = v.get<int>();
         break;
       case FieldType::Float:
-        want(v.is_number(), "a number");
-        *static_cast<float*>(p) = v.get<float>();
+        *static_cast<float*>(p) = readFloat(v, o, at, kMaxCoordinate);
         break;
       case FieldType::Bool:
         want(v.is_boolean(), "true or false");
@@ -518,6 +586,7 @@ class Loader {
   std::vector<std::string> expanding_;  // templates being expanded
   std::string pendingIdObject_;
   std::map<Component*, Origin> comp_origins_;
+  int objectDepth_ = 0;
 };
 
 }  // namespace
@@ -531,9 +600,9 @@ SceneLoadResult loadSceneText(const std::string& text, const std::string& fileNa
     l.sceneOrigin_ = {fileName, ""};
     out.world = l.run(doc, {fileName, ""});
   } catch (const LoadError& e) {
-    out.error = e.text;
+    out.error = oneLine(e.text);
   } catch (const json::exception& e) {
-    out.error = fileName + ": " + e.what();
+    out.error = oneLine(fileName + ": " + e.what());
   }
   return out;
 }

@@ -10,6 +10,10 @@ namespace pz {
 
 enum class LogLevel { Info, Warning, Error };
 
+// text with its control characters written out ("\n", "\t", "\0", "\x1b"), so a message
+// quoting outside input stays on one line and is not cut short at a NUL.
+std::string oneLine(std::string_view text);
+
 class Log {
  public:
   // The process-wide log.

@@ -20,6 +20,19 @@ namespace {
 constexpr int kProbeSize = 16;
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
+// No text image grows past this many pixels either way: more than any screen shows, and the
+// texture size every phone's GPU takes. Text beyond it is never laid out, so a runaway text
+// costs no more than a full screen of it.
+constexpr int kMaxTextPx = 4096;
+
+// Characters of one line worth shaping at this size: even a run of the narrowest glyphs
+// (about a quarter of the size) reaches the limit before this.
+std::size_t maxLineChars(int sizePx) {
+  return std::size_t(4 * kMaxTextPx / std::max(sizePx, 1));
+}
+std::size_t maxLines(int sizePx) {
+  return std::size_t(std::max(1, kMaxTextPx / std::max(sizePx, 1)));
+}
 
 std::string codepointName(char32_t c) {
   char buf[16];
@@ -167,8 +180,9 @@ std::vector<char32_t> FontChain::missingGlyphs(std::string_view utf8) {
 
 FontChain::Line FontChain::shape(std::u32string_view text, const TextStyle& style) {
   Line line;
+  text = text.substr(0, maxLineChars(style.sizePx));
   std::size_t i = 0;
-  while (i < text.size()) {
+  while (i < text.size() && line.width <= kMaxTextPx) {
     const int face = faceFor(text[i], style.bold);
     std::size_t j = i + 1;
     while (j < text.size() && faceFor(text[j], style.bold) == face) ++j;
@@ -224,7 +238,9 @@ std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph, const
   };
   std::vector<std::u32string> lines;
   std::u32string line;
+  const std::size_t most = maxLines(style.sizePx);
   for (const Word& w : words) {
+    if (lines.size() >= most) break;
     // Leading spaces count only at the start of the paragraph; at a wrap they vanish.
     std::u32string candidate =
         line.empty() ? (lines.empty() ? w.space + w.text : w.text) : line + w.space + w.text;
@@ -270,7 +286,9 @@ SurfacePtr FontChain::renderSurface(std::string_view utf8, const TextStyle& requ
       lines.push_back(shape(paragraph, style));
     }
     start = end + 1;
+    if (lines.size() >= maxLines(style.sizePx)) break;
   }
+  if (lines.size() > maxLines(style.sizePx)) lines.resize(maxLines(style.sizePx));
 
   // Every line gets the same height and baseline: those of the chain's first font, grown
   // for any taller font the text uses, so a label keeps its height in every language.
@@ -296,7 +314,8 @@ SurfacePtr FontChain::renderSurface(std::string_view utf8, const TextStyle& requ
   lineHeight = std::max(lineHeight, ascent + descent);
   int width = 0;
   for (const Line& l : lines) width = std::max(width, l.width);
-  const int total = lineHeight * int(lines.size());
+  width = std::min(width, kMaxTextPx);
+  const int total = std::min(lineHeight * int(lines.size()), kMaxTextPx);
   if (height) *height = total;
   if (width <= 0 || total <= 0) return nullptr;
 

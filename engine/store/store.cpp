@@ -61,27 +61,45 @@ Store::Store(std::string path) : path_(std::move(path)) {}
 std::unique_ptr<Store> Store::open(const std::string& path) {
   std::unique_ptr<Store> store(new Store(path));
   StoreFile file = openStoreFile(path);
+  std::optional<std::string> moved;
   if (file.status == StoreFileStatus::Corrupt) {
     store->corruption_notice_ = true;
     std::string error;
-    const std::optional<std::string> moved = moveStoreFileAside(path, error);
+    moved = moveStoreFileAside(path, error);
     if (!moved) {
       log().error("store: " + path + " is unreadable (" + file.problem + ") and " + error +
                   "; progress stays in memory only this session");
+      store->trouble_ = StoreTrouble{false, path, 0, file.problem + "; " + error};
       return store;
     }
     log().error("store: " + path + " was unreadable (" + file.problem + "); moved it to " + *moved +
                 " and started a fresh store");
+    store->trouble_ = StoreTrouble{true, *moved, 0, {}};
     file = openStoreFile(path);
   }
   if (file.status != StoreFileStatus::Ok) {
     log().error("store: cannot use " + path + " (" + file.problem +
                 "); progress stays in memory only this session");
+    if (!store->trouble_) store->trouble_ = StoreTrouble{false, path, 0, {}};
+    store->trouble_->notSaving = file.problem;
     return store;
   }
   store->values_ = std::move(file.values);
   store->attach(file.db);
+  if (moved && store->persistent()) store->rescueFrom(*moved);
+  if (!store->persistent() && store->trouble_ && store->trouble_->notSaving.empty())
+    store->trouble_->notSaving = "cannot prepare statements";
   return store;
+}
+
+void Store::rescueFrom(const std::string& damaged) {
+  auto rows = rescueStoreRows(damaged);
+  if (rows.empty()) return;
+  for (auto& [key, value] : rows) markChanged(key, std::move(value));
+  const bool saved = commit();
+  trouble_->rescued = int(rows.size());
+  log().info("store: copied " + std::to_string(rows.size()) + " readable values from " + damaged +
+             (saved ? " into the fresh store" : " into memory (the fresh store refused them)"));
 }
 
 std::unique_ptr<Store> Store::openMemoryOnly() {

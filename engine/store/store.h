@@ -16,12 +16,25 @@ struct sqlite3_stmt;
 
 namespace pz {
 
+// Why the player's saved progress is not what was last committed, for the notice the game shows.
+struct StoreTrouble {
+  // The file was unreadable as our store and now sits at keptAt; rescued of its values were
+  // copied into the fresh store.
+  bool movedAside = false;
+  std::string keptAt;
+  int rescued = 0;
+  // Why no file is in use (empty when one is): changes are not saved until the next start.
+  std::string notSaving;
+};
+
 class Store {
  public:
   using Value = std::variant<std::int32_t, std::string>;
 
-  // Opens (or creates) the store at path. A corrupt file is moved aside and the store starts
-  // fresh; when no file can be used at all the store runs in memory only. Never returns null.
+  // Opens (or creates) the store at path. A corrupt or foreign file is moved aside and the
+  // store starts fresh with whatever rows could still be read from it; when no file can be
+  // used (I/O error, lock, permissions) the file is left alone and the store runs in memory
+  // only. Never returns null.
   static std::unique_ptr<Store> open(const std::string& path);
   // A store that never touches disk (headless tests, tools).
   static std::unique_ptr<Store> openMemoryOnly();
@@ -59,6 +72,8 @@ class Store {
 
   // True exactly once after open moved a corrupt file aside, so the game can tell the player.
   bool takeCorruptionNotice();
+  // What went wrong at open, if anything (see StoreTrouble); empty for a healthy store.
+  std::optional<StoreTrouble> trouble() const { return trouble_; }
   // Whether changes reach a file (false when running in memory only or after abandon()).
   bool persistent() const { return db_ != nullptr; }
   // Whether any change is waiting for commit().
@@ -77,6 +92,8 @@ class Store {
   explicit Store(std::string path);
   void attach(sqlite3* db);
   void closeConnection(bool checkpointOnClose);
+  // Copies what can still be read from the moved-aside file into this fresh store.
+  void rescueFrom(const std::string& damaged);
   void markChanged(const std::string& key, std::optional<Value> next);
   // Writes every dirty key in one transaction; returns the error that stopped it, if any.
   std::optional<std::string> writeDirty();
@@ -92,6 +109,7 @@ class Store {
   bool failing_ = false;
   int failed_commits_ = 0;
   bool corruption_notice_ = false;
+  std::optional<StoreTrouble> trouble_;
 };
 
 }  // namespace pz

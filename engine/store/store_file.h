@@ -30,6 +30,10 @@ inline constexpr int kStoreFrameBusyMs = 10;
 // Opens path (creating it and its folder if absent), checks it and loads every value.
 StoreFile openStoreFile(const std::string& path);
 
+// Every row still readable in a damaged store file at path (with its -wal, else without it);
+// empty when none is, or when the file is not our store at all. Never writes to it.
+std::unordered_map<std::string, Store::Value> rescueStoreRows(const std::string& path);
+
 // Renames path and its -wal/-shm/-journal files to a fresh "<path>.corrupt-YYYYMMDD-HHMMSS"
 // name (never over an existing file). Returns the new path, or nullopt with error set.
 std::optional<std::string> moveStoreFileAside(const std::string& path, std::string& error);

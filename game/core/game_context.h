@@ -13,6 +13,8 @@ struct GameContext {
   Device* device = nullptr;
   // The code of the language texts are shown in ("EN", "DE", ...); "" before any is set.
   std::string language;
+  // Whether this run has put up the notice about the store's trouble at open.
+  bool storeNoticeShown = false;
 
   static GameContext& get();
 };

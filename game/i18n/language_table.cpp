@@ -1,5 +1,6 @@
 #include "game/i18n/language_table.h"
 
+#include "engine/log/log.h"
 #include "game/i18n/languages.h"
 #include "game/i18n/text_format.h"
 
@@ -40,6 +41,35 @@ std::vector<std::string_view> splitCells(std::string_view line) {
   }
 }
 
+// Offset of the first byte that is not part of well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing past U+10FFFF), or npos.
+size_t firstBadUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xe ? 3 : (b >> 3) == 0x1e ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return i;
+    char32_t c = n == 1 ? b : b & (0x7f >> n);
+    for (size_t k = 1; k < n; ++k) {
+      const auto t = static_cast<unsigned char>(s[i + k]);
+      if ((t >> 6) != 0x2) return i;
+      c = (c << 6) | (t & 0x3f);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < least[n] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff)) return i;
+    i += n;
+  }
+  return std::string_view::npos;
+}
+
+// Faults of the line's bytes themselves, which no later check would name.
+std::string byteFault(std::string_view line) {
+  if (size_t nul = line.find('\0'); nul != std::string_view::npos)
+    return "a NUL byte at column " + std::to_string(nul + 1);
+  if (size_t bad = firstBadUtf8(line); bad != std::string_view::npos)
+    return "bytes that are not UTF-8 at column " + std::to_string(bad + 1) + "; save the file as UTF-8";
+  return {};
+}
+
 }  // namespace
 
 LanguageTable::LanguageTable() {
@@ -58,7 +88,12 @@ LanguageTable LanguageTable::parse(std::string_view text, std::vector<TableError
     return t;
   }
 
+  for (const Line& line : lines)
+    if (std::string fault = byteFault(line.text); !fault.empty()) fail(line.number, fault);
+  if (errors.size() > firstError) return LanguageTable{};
+
   const Line& header = lines.front();
+  t.header_line_ = header.number;
   if (header.text.front() == '^') {
     fail(header.number,
          "no header: the first line is an entry; start with a label cell and the codes");
@@ -80,14 +115,15 @@ LanguageTable LanguageTable::parse(std::string_view text, std::vector<TableError
     if (line.text.front() != '^') continue;  // comments and other lines are not entries
     std::vector<std::string_view> cells = splitCells(line.text);
     std::string key(cells[0]);
+    const std::string shownKey = oneLine(key);
     if (auto seen = keyLine.find(key); seen != keyLine.end()) {
       fail(line.number,
-           "key " + key + " appears again (first on line " + std::to_string(seen->second) + ")");
+           "key " + shownKey + " appears again (first on line " + std::to_string(seen->second) + ")");
       continue;
     }
     keyLine[key] = line.number;
     if (cells.size() < t.declared_.size() + 1) {
-      fail(line.number, "entry " + key + " has " + std::to_string(cells.size() - 1) +
+      fail(line.number, "entry " + shownKey + " has " + std::to_string(cells.size() - 1) +
                             " texts; the header declares " + std::to_string(t.declared_.size()) +
                             " languages");
       continue;
@@ -95,6 +131,12 @@ LanguageTable LanguageTable::parse(std::string_view text, std::vector<TableError
     t.keys_.push_back(key);
     for (size_t n = 0; n < t.declared_.size(); ++n) {
       std::string_view cell = cells[n + 1];
+      if (cell.size() > kMaxTextBytes) {
+        fail(line.number, "the " + t.declared_[n] + " text of " + shownKey + " is " +
+                              std::to_string(cell.size()) + " bytes; a text holds at most " +
+                              std::to_string(kMaxTextBytes));
+        continue;
+      }
       t.tables_[t.declared_[n]][key] = cell.empty() ? std::string(" ") : std::string(cell);
     }
   }

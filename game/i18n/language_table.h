@@ -43,12 +43,19 @@ class LanguageTable {
   const std::vector<std::string>& declared() const { return declared_; }
   // Every key, in file order.
   const std::vector<std::string>& keys() const { return keys_; }
+  // The header's line number (0 before a header was read).
+  int headerLine() const { return header_line_; }
+
+  // Longest text a cell may hold, in bytes: many times the longest the game has, far below
+  // what would take a screen's worth of memory to lay out.
+  static constexpr size_t kMaxTextBytes = 4096;
 
  private:
   using Texts = std::map<std::string, std::string, std::less<>>;
   std::map<std::string, Texts, std::less<>> tables_;
   std::vector<std::string> declared_;
   std::vector<std::string> keys_;
+  int header_line_ = 0;
 };
 
 }  // namespace pz

@@ -1,5 +1,6 @@
 #include "game/i18n/localization.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,17 @@ void Localization::loadTable() {
   for (const TableError& e : errors)
     log().error(file + ":" + std::to_string(e.line) + ": " + e.message);
   if (!errors.empty()) log().error("Localization: " + file + " was not loaded");
+  // A table may hold fewer languages, but the game offers all seven: a column lost from the
+  // header would otherwise show only as "Translation missing" on every text of that language.
+  if (errors.empty()) {
+    for (std::string_view code : kLanguageCodes) {
+      const auto& declared = table_.declared();
+      if (std::find(declared.begin(), declared.end(), code) == declared.end())
+        log().error(file + ":" + std::to_string(table_.headerLine()) + ": the header has no " +
+                    std::string(code) + " column, so every " + std::string(code) +
+                    " text reads \"Translation missing\"");
+    }
+  }
 }
 
 void Localization::setLanguage(const std::string& code) {

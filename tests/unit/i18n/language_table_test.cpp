@@ -99,6 +99,16 @@ const std::vector<ParseCase>& parseCases() {
        {1},
        {{"EN", "^a", {}, "Translation missing for ^a"}}},
       {"a language with two columns", "\nKey\tEN\tEN\n^a\tone\ttwo\n", {2}, {}},
+      {"a NUL byte in a text", std::string("Key\tEN\n^a\to\0ne\n^b\ttwo\n", 20), {2}, {}},
+      {"bytes that are not UTF-8 (Latin-1, a cut sequence, an overlong slash, a surrogate)",
+       "Key\tEN\n^a\tcaf\xE9\n^b\t\xE2\x82\n^c\t\xC0\xAF\n^d\t\xED\xA0\x80\n^e\t\xE2\x82\xAC ok\n",
+       {2, 3, 4, 5},
+       {}},
+      {"a text longer than a cell may hold",
+       "Key\tEN\tRU\n^a\tone\t" + std::string(LanguageTable::kMaxTextBytes + 1, 'x') + "\n^b\t" +
+           std::string(LanguageTable::kMaxTextBytes, 'y') + "\tok\n",
+       {2},
+       {}},
   };
   return cases;
 }
@@ -125,6 +135,18 @@ TEST_P(ParseTest, ReadsTheFileAndHandsOutTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseTest, ::testing::ValuesIn(parseCases()),
                          [](const auto& p) { return "case" + std::to_string(p.index); });
+
+TEST(LanguageTable, FaultsNameTheLineAndStayOnOneLine) {
+  std::vector<TableError> errors;
+  LanguageTable::parse("Key\tEN\n^a\x1b[2J\tone\n^a\x1b[2J\ttwo\n^b\tcaf\xE9\n", errors);
+  ASSERT_EQ(errors.size(), 1u) << "byte faults are reported before entries are read";
+  EXPECT_EQ(errors[0].line, 4);
+  EXPECT_EQ(errors[0].message, "bytes that are not UTF-8 at column 7; save the file as UTF-8");
+  errors.clear();
+  LanguageTable::parse("Key\tEN\n^a\x1b[2J\tone\n^a\x1b[2J\ttwo\n", errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].message, "key ^a\\x1b[2J appears again (first on line 2)");
+}
 
 TEST(LanguageTable, NotesTheDeclaredLanguagesInHeaderOrderAndHasATableForEveryCode) {
   std::vector<TableError> errors;

@@ -112,6 +112,12 @@ TEST_F(LocalizationTest, ALanguageWithoutAColumnShowsTheMissingText) {
   loc().setLanguage("FR");
   EXPECT_EQ(loc().language(), "FR");
   EXPECT_EQ(shown("Hello"), "Translation missing for ^Hello");
+  // The game offers seven languages: each one without a column is named once, with the line.
+  EXPECT_EQ(logged("lang/puzzlora.tsv:1: the header has no FR column, so every FR text reads "
+                   "\"Translation missing\""),
+            1);
+  EXPECT_EQ(loggedContaining("the header has no"), 5);
+  EXPECT_EQ(loggedContaining("the header has no EN column"), 0);
 }
 
 TEST_F(LocalizationTest, AFaultyTableDoesNotLoadAndSaysWhere) {

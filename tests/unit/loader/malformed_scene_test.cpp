@@ -42,6 +42,30 @@ std::string caseName(const testing::TestParamInfo<BadScene>& i) {
   return i.param.name;
 }
 
+// Box2D and the renderer assert on inf and overflow their sums on huge values.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, RefusesScene,
+    testing::Values(
+        BadScene{"HugePosition", R"({"objects": [{"id": "a", "pos": [1e39, 0]}]})",
+                 "level.json: /objects/0/pos/0: ", "between -100000 and 100000, found 1e+39"},
+        BadScene{"InfinitePosition", R"({"objects": [{"id": "a", "pos": [0, 1e400, 0]}]})",
+                 "level.json: ", "number overflow parsing '1e400'"},
+        BadScene{"HugeScale", R"({"objects": [{"id": "a", "scale": 5e3}]})",
+                 "level.json: /objects/0/scale: ", "between -1000 and 1000"},
+        BadScene{"HugeRotation", R"({"objects": [{"id": "a", "rot": -1e39}]})",
+                 "level.json: /objects/0/rot: ", "between"},
+        BadScene{"HugeBodyRadius",
+                 R"({"objects": [{"id": "a", "components": [{"class": "Body", "radius": 3e38}]}]})",
+                 "level.json: /objects/0/components/0/radius: ", "between"},
+        BadScene{"HugeVectorField",
+                 R"({"objects": [{"id": "a", "components": [{"class": "LoaderProbe", "offset": [0, 2e5]}]}]})",
+                 "level.json: /objects/0/components/0/offset/1: ", "between"},
+        BadScene{"HugeInTemplateOverride",
+                 R"({"templates": {"t": {"components": [{"class": "LoaderProbe"}]}},
+                     "objects": [{"use": "t", "id": "i", "set": {"/LoaderProbe.speed": 1e300}}]})",
+                 "level.json: /templates/t (as level.json: /objects/0)/components/0/speed: ", "between"}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Syntax, RefusesScene,
     testing::Values(BadScene{"TrailingComma", "{\n  \"objects\": [\n    {\"id\": \"a\",}\n  ]\n}",
@@ -54,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScene{"UnknownTopKey", R"({"scene": "a", "objets": []})",
                              "level.json: /objets: ", "unknown key"},
                     BadScene{"ObjectsNotAList", R"({"objects": {"id": "a"}})",
-                             "level.json: /objects: ", "list"}),
+                             "level.json: /objects: ", "list"},
+                    BadScene{"NewlineInAKey", R"({"objects": [{"id": "a", "bad\nkey": 1}]})",
+                             "level.json: /objects/0/bad\\nkey: ", "unknown object key"},
+                    BadScene{"NulInAKey", R"({"objects": [{"id": "a", "x\u0000y": 1}]})",
+                             "level.json: /objects/0/x\\0y: ", "unknown object key"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -144,6 +144,34 @@ TEST_F(FontChainTest, AlignsEachLineWithinTheWidestOne) {
   }
 }
 
+// A runaway text (a broken table cell) is drawn only as far as a screen could show it, so its
+// image is bounded and it stays in the cache instead of being laid out again every frame.
+TEST_F(FontChainTest, AHugeTextMakesAnImageNoLargerThanAScreenCouldShow) {
+  FontChain fonts(renderer(), gameFaces());
+  std::string words;
+  while (words.size() < 50'000) words += "word 単語 слово ";
+  const struct {
+    const char* name;
+    int wrapWidth;
+  } cases[] = {{"wrapped", 600}, {"one line", 0}};
+  for (const auto& c : cases) {
+    TextStyle style;
+    style.sizePx = 32;
+    style.wrapWidth = c.wrapWidth;
+    int height = 0;
+    SurfacePtr s = fonts.renderSurface(words, style, &height);
+    ASSERT_NE(s, nullptr) << c.name;
+    EXPECT_LE(s->w, 4096) << c.name;
+    EXPECT_LE(s->h, 4096) << c.name;
+    EXPECT_GT(s->h, 0) << c.name;
+    const auto [lo, hi] = inkColumns(s.get(), 0, std::min(s->h, 40));
+    EXPECT_LT(lo, hi) << c.name << ": the start of the text is drawn";
+    TextImage first = fonts.text(words, style);
+    EXPECT_NE(first.texture, nullptr) << c.name;
+    EXPECT_EQ(fonts.text(words, style).texture, first.texture) << c.name << ": kept in the cache";
+  }
+}
+
 TEST_F(FontChainTest, CachesByTextAndStyle) {
   FontChain fonts(renderer(), gameFaces());
   TextStyle style;

@@ -73,7 +73,7 @@ class RunnerTest : public ::testing::Test {
   }
 
   // Runs the files with standard output sent to a file, then reads it back.
-  RunOutput run(const std::vector<std::string>& files) {
+  RunOutput run(const std::vector<std::string>& files, const std::string& dataDir = "") {
     const std::string captured = (dir_ / "stdout.txt").string();
     std::fflush(stdout);
     const int saved = ::dup(1);
@@ -82,7 +82,7 @@ class RunnerTest : public ::testing::Test {
     ::dup2(fd, 1);
     ::close(fd);
     RunOutput out;
-    out.code = play::runFiles(files, {PZ_ASSET_DIR});
+    out.code = play::runFiles(files, {PZ_ASSET_DIR, dataDir});
     std::fflush(stdout);
     ::dup2(saved, 1);
     ::close(saved);

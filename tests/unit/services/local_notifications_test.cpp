@@ -91,6 +91,29 @@ TEST_F(RemindersTest, AnUnreadableFileIsMovedAsideAndNothingIsPending) {
       << "and the facility goes on";
 }
 
+TEST_F(RemindersTest, AWriteThatFailsOnAFullDiskKeepsTheOldFile) {
+  auto n = open();
+  n->registerChannel(GamePush::channel());
+  const int kept = n->sendNotification(reminderAt(2, 9), GamePush::kChannelId);
+  const std::string before = [&] {
+    std::ifstream in(file());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  // Every write to the new copy fails as on a full disk; a small one only shows at close.
+  fs::create_symlink("/dev/full", file() + ".tmp");
+  n->sendNotification(reminderAt(3, 9), GamePush::kChannelId);
+  EXPECT_EQ(mentioned("notifications: cannot write " + file() + ".tmp"), 1);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file() + ".tmp")));
+  ASSERT_FALSE(fs::is_symlink(file())) << "the failed copy was installed";
+  std::ifstream in(file());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+
+  auto next = open();
+  EXPECT_FALSE(fs::exists(file() + ".unreadable"));
+  ASSERT_EQ(next->pending().size(), 1u);
+  EXPECT_EQ(next->pending()[0].id, kept);
+}
+
 // A facility that schedules but cannot say so, as some phones answer.
 class Unsure : public Notifications {
  public:
