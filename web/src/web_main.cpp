@@ -1,0 +1,144 @@
+// puzzlora in a browser: the page has mounted the save folder and read it from IndexedDB
+// before this runs; each animation frame is one engine frame, and every frame that
+// committed to the store is flushed back to IndexedDB.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "app/phone_input.h"
+#include "engine/log/log.h"
+#include "engine/runtime/engine.h"
+#include "engine/store/store.h"
+#include "game/game.h"
+#include "game/services/service_stack.h"
+#include "game/settings.h"
+#include "platform/notifications.h"
+#include "web/src/web_services.h"
+
+extern "C" {
+void pz_web_flush();
+void pz_web_first_frame();
+void pz_web_audio_deps();
+}
+
+namespace pz::web {
+namespace {
+
+constexpr const char* kAssets = "/assets";
+constexpr const char* kSave = "/save";  // mounted on IndexedDB by the page
+
+struct WebGame {
+  explicit WebGame(const EngineConfig& cfg, const Settings& settings)
+      : engine(cfg), services(ServiceStack::Mode::Local, settings, [this] { return device.now(); }) {}
+  Engine engine;
+  WebDevice device;
+  ServiceStack services;
+  WebShareSheet share;
+  WebNotifier notifier;
+  std::unique_ptr<WebNotifications> reminders;
+  std::unique_ptr<PhoneInput> phone;
+  double last = 0;
+  int64_t committed = 0;
+  bool first = true;
+  double reminder_check = 0;
+};
+
+WebGame* game = nullptr;
+
+void flushIfCommitted() {
+  int64_t n = game->engine.store().transactionCount();
+  if (n != game->committed) {
+    game->committed = n;
+    pz_web_flush();
+  }
+}
+
+void frame(void*) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) game->phone->handle(e);
+  game->phone->feed();
+  double now = emscripten_get_now();
+  float dt = float((now - game->last) / 1000.0);
+  game->last = now;
+  game->engine.frame(std::clamp(dt, 0.001f, 0.1f));
+  flushIfCommitted();
+  if (now - game->reminder_check > 1000) {
+    game->reminder_check = now;
+    game->reminders->deliverDue();
+  }
+  if (game->first) {
+    game->first = false;
+    pz_web_first_frame();
+  }
+}
+
+}  // namespace
+}  // namespace pz::web
+
+using pz::web::game;
+
+extern "C" {
+// The page's device-motion readings, acceleration including gravity in m/s²; the game's
+// axes are the desktop accelerometer's (the phone upright at rest reads (0, -1, 0)).
+EMSCRIPTEN_KEEPALIVE void pz_web_motion(double x, double y, double z) {
+  if (!game) return;
+  constexpr double g = 9.80665;
+  game->phone->motion = pz::Vec3{float(-x / g), float(-y / g), float(-z / g)};
+  game->engine.input().motionAvailable = true;
+}
+
+// The player refused motion, or the phone has none.
+EMSCRIPTEN_KEEPALIVE void pz_web_motion_unavailable() {
+  if (!game) return;
+  game->phone->motion.reset();
+  game->engine.input().motionAvailable = false;
+}
+
+// The page is hidden or closing: fold the journal into the file and persist it now.
+EMSCRIPTEN_KEEPALIVE void pz_web_hidden() {
+  if (!game) return;
+  game->engine.onBackground();
+  game->committed = game->engine.store().transactionCount();
+  pz_web_flush();
+}
+}
+
+int main() {
+  using namespace pz;
+  pz_web_audio_deps();
+  Settings settings;
+  if (!loadSettings(std::string(web::kAssets) + "/settings.json", settings)) return 2;
+  EngineConfig cfg;
+  cfg.assetsDir = web::kAssets;
+  cfg.dataDir = web::kSave;
+  cfg.cacheDir = "/tmp/cache";  // screenshots to share need not last
+  cfg.window = true;
+  log().setMemoryLimit(5000);
+  game = new web::WebGame(cfg, settings);
+  if (!game->engine.init()) {
+    log().error(game->engine.error());
+    return 1;
+  }
+  // The log stays out of the save folder, which is copied to IndexedDB after every commit.
+  log().openFile("/tmp/puzzlora.log");
+  std::remove((std::string(web::kSave) + "/puzzlora.log").c_str());
+  if (!game->engine.store().persistent()) log().error("the save cannot be kept in this browser");
+  installGame(game->engine, game->device);
+  game->services.attach(game->engine);
+  useShareSheet(&game->share);
+  game->reminders = std::make_unique<web::WebNotifications>(std::string(web::kSave) + "/web-reminders.json",
+                                                            [] { return game->device.now(); }, game->notifier);
+  useNotifications(game->reminders.get());
+  game->phone = std::make_unique<PhoneInput>(game->engine);
+  std::string err;
+  if (!game->engine.loadScene(settings.startScene, &err)) return 2;
+  game->committed = game->engine.store().transactionCount();
+  game->last = emscripten_get_now();
+  emscripten_set_main_loop_arg(web::frame, nullptr, 0, false);
+  return 0;
+}
