@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <memory>
 
 #include "app/phone_input.h"
@@ -98,6 +100,41 @@ EMSCRIPTEN_KEEPALIVE void pz_web_motion_unavailable() {
   game->phone->motion.reset();
   game->engine.input().motionAvailable = false;
 }
+
+// Probes for the browser test and the console, as play scripts have on the desktop: where
+// an object is ("Name", or "Parent/Child" for a child of that name anywhere under the
+// parent), and the store's integers.
+EMSCRIPTEN_KEEPALIVE const float* pz_web_locate(const char* path) {
+  static float out[2];
+  if (!game || !game->engine.world()) return nullptr;
+  pz::World& w = *game->engine.world();
+  std::string p = path;
+  size_t slash = p.find('/');
+  pz::ObjRef obj = w.find(p.substr(0, slash));
+  if (obj && slash != std::string::npos) {
+    std::string child = p.substr(slash + 1);
+    std::function<pz::ObjRef(pz::ObjRef)> under = [&](pz::ObjRef r) -> pz::ObjRef {
+      for (pz::ObjRef c : r.get()->children()) {
+        if (!c.get() || !c.get()->visible()) continue;
+        if (c.get()->name == child) return c;
+        if (pz::ObjRef hit = under(c)) return hit;
+      }
+      return {};
+    };
+    obj = under(obj);
+  }
+  if (!obj) return nullptr;
+  pz::Vec2 s = game->engine.view().toScreen(w.worldPosition(obj));
+  out[0] = s.x;
+  out[1] = s.y;
+  return out;
+}
+
+EMSCRIPTEN_KEEPALIVE int pz_web_key(const char* key) { return game ? game->engine.store().getInt(key) : 0; }
+EMSCRIPTEN_KEEPALIVE void pz_web_set_key(const char* key, int value) {
+  if (game) game->engine.store().setInt(key, value);
+}
+EMSCRIPTEN_KEEPALIVE const char* pz_web_scene() { return game ? game->engine.sceneName().c_str() : ""; }
 
 // The page is hidden or closing: fold the journal into the file and persist it now.
 EMSCRIPTEN_KEEPALIVE void pz_web_hidden() {
