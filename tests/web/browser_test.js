@@ -158,7 +158,7 @@ async function main() {
     await flushed(page);
     await shot(page, '05-level1-solved.png');
     check(true, 'level 1 solved by touch: IQ 1');
-    figures.persistMs = await page.evaluate(() => Math.max(...Module.pzFlush.latencies));
+    figures.persist = await page.evaluate(() => Module.pzFlush.latencies.slice());
     figures.firstVisitBytes = page.bytes();
 
     // A reload keeps it.
@@ -228,17 +228,49 @@ async function main() {
     await sleep(300);
     await shot(page, '11-offline.png');
     check((await key(page, 'IQ')) === 58, 'offline, the game starts from the service worker with IQ 58');
+
+    // A browser that lacks something, in a context of its own: a page that says what.
+    const lacking = await browser.createBrowserContext();
+    page = await lacking.newPage();
+    await page.setViewport({ width: W, height: H, hasTouch: true, isMobile: true });
+    await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await page.goto(server.url, { waitUntil: 'load' });
+    const said = await page.$eval('#missing', (m) => (m.hidden ? '' : m.textContent));
+    await shot(page, '12-no-webassembly.png');
+    check(said.includes('WebAssembly'), `without WebAssembly the page says so: "${said}"`);
+    await page.close();
+
+    // Storage refused: the game starts and goes on, and says that progress cannot be kept.
+    page = await lacking.newPage();
+    await page.setViewport({ width: W, height: H, hasTouch: true, isMobile: true });
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = function () { throw new DOMException('refused here', 'QuotaExceededError'); };
+    });
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.pzPage.firstFrameAt > 0, { timeout: 60000 });
+    await page.tap('#tap');
+    await until(page, 'the language list', async () => (await where(page, 'English')) !== null);
+    await tap(page, 'English');
+    await until(page, 'the list to close', async () => (await where(page, 'English')) === null);
+    const banner = await page.$eval('#banner', (b) => (b.style.display === 'block' ? b.textContent : ''));
+    await shot(page, '13-storage-refused.png');
+    check(banner.startsWith('Progress cannot be kept'), `with storage refused the game goes on and says: "${banner}"`);
+    await lacking.close();
   } finally {
     await browser.close().catch(() => {});
     server.child.kill();
     fs.rmSync(profile, { recursive: true, force: true });
   }
+  const persist = (l) => {
+    const s = l.slice().sort((a, b) => a - b);
+    return `median ${s[s.length >> 1].toFixed(1)} ms, slowest ${s[s.length - 1].toFixed(1)} ms over ${s.length} flushes`;
+  };
   const size = (f) => fs.statSync(path.join(site, f)).size;
   console.log(`figures: first frame ${figures.firstFrameMs.toFixed(0)} ms after navigation; ` +
     `${figures.fps.toFixed(1)} frames a second in stage 1; ` +
     `first visit ${(figures.firstVisitBytes / 1048576).toFixed(2)} MB over the wire; ` +
     `.wasm ${(size('puzzlora.wasm') / 1048576).toFixed(2)} MB; ` +
-    `commit to IndexedDB at most ${figures.persistMs.toFixed(1)} ms`);
+    `commit to IndexedDB ${persist(figures.persist)}`);
   console.log(`screenshots in ${shots}`);
 }
 

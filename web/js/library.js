@@ -5,8 +5,13 @@ mergeInto(LibraryManager.library, {
   pz_web_audio_deps__deps: ['$autoResumeAudioContext', '$dynCall'],
   pz_web_audio_deps: function () {},
 
-  // Persists the save folder to IndexedDB. One flush at a time: a request while one runs
-  // makes exactly one more run after it, so the latest commit always reaches the disk.
+  // Persists the save folder to IndexedDB, in the layout IDBFS reads back at start. One
+  // transaction writes every file of the folder (a handful, small once the journal is folded)
+  // and drops entries whose file is gone; IDBFS's own sync would first read every stored
+  // timestamp in a transaction of its own, and trusts millisecond timestamps to see changes.
+  // One flush at a time: a request while one runs makes exactly one more run after it, so
+  // the latest commit always reaches the disk.
+  pz_web_flush__deps: ['$FS', '$IDBFS', '$PATH'],
   pz_web_flush: function () {
     var s = Module.pzFlush || (Module.pzFlush = { busy: false, again: false, count: 0, latencies: [], failed: false });
     var requested = performance.now();
@@ -15,23 +20,66 @@ mergeInto(LibraryManager.library, {
       s.againSince = s.againSince || requested;
       return;
     }
+    var local = function () {
+      var out = [], check = ['/save'];
+      while (check.length) {
+        var dir = check.pop();
+        FS.readdir(dir).forEach(function (n) {
+          if (n === '.' || n === '..') return;
+          var p = PATH.join2(dir, n);
+          out.push(p);
+          if (FS.isDir(FS.stat(p).mode)) check.push(p);
+        });
+      }
+      return out;
+    };
+    var finish = function (since, err) {
+      s.busy = false;
+      s.count++;
+      s.latencies.push(performance.now() - since);
+      if (s.latencies.length > 1000) s.latencies.shift();
+      if (err && !s.failed) {
+        s.failed = true;
+        if (Module.pzPage) Module.pzPage.storageFailed(String(err));
+      }
+      if (s.again) {
+        var next = s.againSince;
+        s.again = false;
+        s.againSince = 0;
+        run(next);
+      }
+    };
     var run = function (since) {
       s.busy = true;
-      FS.syncfs(false, function (err) {
-        s.busy = false;
-        s.count++;
-        s.latencies.push(performance.now() - since);
-        if (s.latencies.length > 100) s.latencies.shift();
-        if (err && !s.failed) {
-          s.failed = true;
-          if (Module.pzPage) Module.pzPage.storageFailed(String(err));
+      var ended = false;
+      var end = function (err) {
+        if (ended) return;
+        ended = true;
+        finish(since, err);
+      };
+      IDBFS.getDB('/save', function (err, db) {
+        if (err) return end(err);
+        var tx;
+        try {
+          tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+          var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+          var paths = local();
+          // Everything is read from memory now, in this one task: the copy is of one moment.
+          paths.forEach(function (p) {
+            IDBFS.loadLocalEntry(p, function (e, entry) {
+              if (e) throw e;
+              store.put(entry, p);
+            });
+          });
+          store.getAllKeys().onsuccess = function (e) {
+            e.target.result.forEach(function (k) { if (paths.indexOf(k) < 0) store.delete(k); });
+          };
+        } catch (e) {
+          if (tx) try { tx.abort(); } catch (ignored) {}
+          return end(e);
         }
-        if (s.again) {
-          var next = s.againSince;
-          s.again = false;
-          s.againSince = 0;
-          run(next);
-        }
+        tx.oncomplete = function () { end(null); };
+        tx.onabort = function () { end(tx.error || 'aborted'); };
       });
     };
     run(requested);

@@ -52,10 +52,14 @@ struct WebGame {
 
 WebGame* game = nullptr;
 
+// IndexedDB keeps whole files, so the journal is folded into the database first: each copy
+// is the small database alone, not a journal that grows until SQLite checkpoints on its own.
 void flushIfCommitted() {
-  int64_t n = game->engine.store().transactionCount();
+  Store& store = game->engine.store();
+  int64_t n = store.transactionCount();
   if (n != game->committed) {
     game->committed = n;
+    store.checkpoint();
     pz_web_flush();
   }
 }
