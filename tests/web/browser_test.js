@@ -158,6 +158,12 @@ async function main() {
     await flushed(page);
     await shot(page, '05-level1-solved.png');
     check(true, 'level 1 solved by touch: IQ 1');
+    // Its panel's share: the screenshot goes to the Web Share API (or a download) as a PNG.
+    await tap(page, 'Share1');
+    await until(page, 'the share', () => page.evaluate(() => Module.pzShares.length > 0));
+    const shared = await page.evaluate(() => Module.pzShares[0]);
+    check(shared.bytes > 10000 && /\.png$/.test(shared.file) && shared.title === 'Puzzlora',
+      `the share hands over the screenshot ${shared.file} (${shared.bytes} bytes) with "${shared.text}"`);
     figures.persist = await page.evaluate(() => Module.pzFlush.latencies.slice());
     figures.firstVisitBytes = page.bytes();
 

@@ -2,6 +2,8 @@
 // on what the last visit kept.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // The player's name is the account's own, not the user name emscripten makes up.
+  ENV.USER = undefined;
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   Module.addRunDependency('pz-save');
