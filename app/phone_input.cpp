@@ -39,7 +39,8 @@ Vec3 PhoneInput::acceleration(const Uint8* keys) {
   if (motion) return *motion;
   if (accel_) {
     float d[3] = {0, 0, 0};
-    if (SDL_SensorGetData(accel_, d, 3) == 0) return {-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f};
+    if (SDL_SensorGetData(accel_, d, 3) == 0)
+      return {-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f};
   }
   Vec3 a{0, -1, 0};
   if (keys[SDL_SCANCODE_A]) a.x -= 0.6f;
@@ -76,7 +77,8 @@ bool PhoneInput::handle(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) mouse_down_ = false;
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        mouse_down_ = false;
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) mouse_ = {float(e.motion.x), float(e.motion.y)};
@@ -87,9 +89,12 @@ bool PhoneInput::handle(const SDL_Event& e) {
       int w = 0, h = 0;
       SDL_GetWindowSize(target->window(), &w, &h);
       Vec2 p = toLogical(target->renderer(), e.tfinger.x * float(w), e.tfinger.y * float(h));
-      auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.first == e.tfinger.fingerId; });
-      if (it == touches_.end()) touches_.push_back({e.tfinger.fingerId, p});
-      else it->second = p;
+      auto it = std::find_if(touches_.begin(), touches_.end(),
+                             [&](auto& t) { return t.first == e.tfinger.fingerId; });
+      if (it == touches_.end())
+        touches_.push_back({e.tfinger.fingerId, p});
+      else
+        it->second = p;
       break;
     }
     case SDL_FINGERUP:

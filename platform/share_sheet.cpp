@@ -20,10 +20,12 @@ std::optional<std::string> firstFileToShare(const ShareRequest& request) {
 }
 
 const Intent* textToSend(const Intent& intent) {
-  const Intent* send =
-      intent.action == Intent::ACTION_CHOOSER && !intent.targets.empty() ? &intent.targets[0] : &intent;
+  const Intent* send = intent.action == Intent::ACTION_CHOOSER && !intent.targets.empty()
+                           ? &intent.targets[0]
+                           : &intent;
   if (send->action != Intent::ACTION_SEND || send->type != "text/plain") {
-    log().error("share: nothing here handles " + intent.action + " for " + send->action + " " + send->type);
+    log().error("share: nothing here handles " + intent.action + " for " + send->action + " " +
+                send->type);
     return nullptr;
   }
   return send;

@@ -1,16 +1,15 @@
 // puzzlora in a browser: the page has mounted the save folder and read it from IndexedDB
 // before this runs; each animation frame is one engine frame, and every frame that
 // committed to the store is flushed back to IndexedDB.
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "app/phone_input.h"
 #include "engine/log/log.h"
@@ -36,7 +35,8 @@ constexpr const char* kSave = "/save";  // mounted on IndexedDB by the page
 
 struct WebGame {
   explicit WebGame(const EngineConfig& cfg, const Settings& settings)
-      : engine(cfg), services(ServiceStack::Mode::Local, settings, [this] { return device.now(); }) {}
+      : engine(cfg),
+        services(ServiceStack::Mode::Local, settings, [this] { return device.now(); }) {}
   Engine engine;
   WebDevice device;
   ServiceStack services;
@@ -134,11 +134,15 @@ EMSCRIPTEN_KEEPALIVE const float* pz_web_locate(const char* path) {
   return out;
 }
 
-EMSCRIPTEN_KEEPALIVE int pz_web_key(const char* key) { return game ? game->engine.store().getInt(key) : 0; }
+EMSCRIPTEN_KEEPALIVE int pz_web_key(const char* key) {
+  return game ? game->engine.store().getInt(key) : 0;
+}
 EMSCRIPTEN_KEEPALIVE void pz_web_set_key(const char* key, int value) {
   if (game) game->engine.store().setInt(key, value);
 }
-EMSCRIPTEN_KEEPALIVE const char* pz_web_scene() { return game ? game->engine.sceneName().c_str() : ""; }
+EMSCRIPTEN_KEEPALIVE const char* pz_web_scene() {
+  return game ? game->engine.sceneName().c_str() : "";
+}
 
 // The page is hidden or closing: fold the journal into the file and persist it now.
 EMSCRIPTEN_KEEPALIVE void pz_web_hidden() {
@@ -172,8 +176,9 @@ int main() {
   installGame(game->engine, game->device);
   game->services.attach(game->engine);
   useShareSheet(&game->share);
-  game->reminders = std::make_unique<web::WebNotifications>(std::string(web::kSave) + "/web-reminders.json",
-                                                            [] { return game->device.now(); }, game->notifier);
+  game->reminders = std::make_unique<web::WebNotifications>(
+      std::string(web::kSave) + "/web-reminders.json", [] { return game->device.now(); },
+      game->notifier);
   useNotifications(game->reminders.get());
   game->phone = std::make_unique<PhoneInput>(game->engine);
   std::string err;

@@ -12,19 +12,23 @@ int pz_web_notify(const char* title, const char* text);
 
 namespace pz::web {
 
-Reachability WebDevice::reachability() const { return pz_web_online() ? Reachability::Wifi : Reachability::None; }
+Reachability WebDevice::reachability() const {
+  return pz_web_online() ? Reachability::Wifi : Reachability::None;
+}
 
 void WebShareSheet::share(const ShareRequest& request) {
   const std::optional<std::string> first = firstFileToShare(request);
   if (!first) return;
   const std::string& file = *first;
-  log().info("share: \"" + request.subject + "\" " + request.text + (file.empty() ? "" : " with " + file));
+  log().info("share: \"" + request.subject + "\" " + request.text +
+             (file.empty() ? "" : " with " + file));
   if (pz_web_share(file.c_str(), request.subject.c_str(), request.text.c_str()) == 0)
     log().error("share: this browser cannot share");
 }
 
 void WebShareSheet::startActivity(const Intent& intent) {
-  if (const Intent* send = textToSend(intent)) share({{}, send->extra(Intent::EXTRA_SUBJECT), send->extra(Intent::EXTRA_TEXT)});
+  if (const Intent* send = textToSend(intent))
+    share({{}, send->extra(Intent::EXTRA_SUBJECT), send->extra(Intent::EXTRA_TEXT)});
 }
 
 bool WebNotifier::show(const std::string& title, const std::string& text) {
@@ -36,7 +40,8 @@ bool WebNotifications::available() {
   return p == 2 || p == 3;  // allowed, or still to be asked
 }
 
-int WebNotifications::sendNotification(const Notification& notification, const std::string& channelId) {
+int WebNotifications::sendNotification(const Notification& notification,
+                                       const std::string& channelId) {
   // The browser asks the player once; the reminder waits in the save either way.
   if (pz_web_notify_permission() == 2) pz_web_notify_ask();
   return LocalNotifications::sendNotification(notification, channelId);
