@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -12,15 +10,9 @@
 namespace pz {
 
 void LocalShareSheet::share(const ShareRequest& request) {
-  std::string file;
-  for (const std::string& f : request.files) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(f, ec)) {
-      log().error("share: " + f + " does not exist, so nothing is shared");
-      return;
-    }
-    if (file.empty()) file = f;
-  }
+  const std::optional<std::string> first = firstFileToShare(request);
+  if (!first) return;
+  const std::string& file = *first;
   records_.push_back({file, request.subject, request.text});
   log().info("share: \"" + request.subject + "\" " + request.text +
              (file.empty() ? "" : " with " + file));
@@ -28,14 +20,8 @@ void LocalShareSheet::share(const ShareRequest& request) {
 }
 
 void LocalShareSheet::startActivity(const Intent& intent) {
-  const Intent* send = intent.action == Intent::ACTION_CHOOSER && !intent.targets.empty()
-                           ? &intent.targets[0]
-                           : &intent;
-  if (send->action != Intent::ACTION_SEND || send->type != "text/plain") {
-    log().error("share: nothing here handles " + intent.action + " for " + send->action + " " +
-                send->type);
-    return;
-  }
+  const Intent* send = textToSend(intent);
+  if (!send) return;
   const std::string subject = send->extra(Intent::EXTRA_SUBJECT),
                     text = send->extra(Intent::EXTRA_TEXT);
   records_.push_back({"", subject, text});

@@ -1,8 +1,35 @@
 #include "platform/share_sheet.h"
 
+#include <filesystem>
+
 #include "engine/log/log.h"
 
 namespace pz {
+
+std::optional<std::string> firstFileToShare(const ShareRequest& request) {
+  std::string file;
+  for (const std::string& f : request.files) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(f, ec)) {
+      log().error("share: " + f + " does not exist, so nothing is shared");
+      return std::nullopt;
+    }
+    if (file.empty()) file = f;
+  }
+  return file;
+}
+
+const Intent* textToSend(const Intent& intent) {
+  const Intent* send = intent.action == Intent::ACTION_CHOOSER && !intent.targets.empty()
+                           ? &intent.targets[0]
+                           : &intent;
+  if (send->action != Intent::ACTION_SEND || send->type != "text/plain") {
+    log().error("share: nothing here handles " + intent.action + " for " + send->action + " " +
+                send->type);
+    return nullptr;
+  }
+  return send;
+}
 
 Intent& Intent::setAction(const std::string& a) {
   action = a;

@@ -2,6 +2,7 @@
 // Sharing with other apps: the native share sheet (a picture and a message) and the
 // system's chooser for a send intent (a text alone).
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,13 @@ class NoShareSheet : public ShareSheet {
   void share(const ShareRequest& request) override;
   void startActivity(const Intent& intent) override;
 };
+
+// What every sheet checks first. The request's first file ("" for a text alone), or nullopt,
+// with the reason in the log, when one of its files does not exist.
+std::optional<std::string> firstFileToShare(const ShareRequest& request);
+// The send intent inside a chooser (or the intent itself), or null, with the reason in the
+// log, when it is not a text to send.
+const Intent* textToSend(const Intent& intent);
 
 // The process's share sheet: NoShareSheet unless another was put in its place.
 ShareSheet& shareSheet();

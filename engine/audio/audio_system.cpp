@@ -57,6 +57,11 @@ bool AudioSystem::open() {
 
 void AudioSystem::openInBackground() {
   if (open_ || opener_.joinable()) return;
+#ifdef __EMSCRIPTEN__
+  // A page has no threads to spare, and the browser's audio context opens at once.
+  open();
+  return;
+#endif
   opener_done_ = false;
   opener_ = std::thread([this] {
     opener_result_ = openDevice(opener_error_) ? Opened::Device : Opened::NoDevice;

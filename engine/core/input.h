@@ -31,6 +31,9 @@ class Input {
 
   // Acceleration in g in the device's axes; (0, -1, 0) when the phone rests upright.
   Vec3 acceleration{0, -1, 0};
+  // False where no motion readings come (no sensor, or the player refused them): the levels
+  // that tilt, shake or jolt then need the motion-free controls.
+  bool motionAvailable = true;
   float horizontal = 0;  // axis "Horizontal"
   float vertical = 0;    // axis "Vertical"
   float axis(const std::string& name) const;

@@ -21,21 +21,23 @@ struct ContactEvent {
 
 class ContactRecorder : public b2ContactListener {
  public:
+  explicit ContactRecorder(const std::unordered_map<const b2Body*, SlotId>& owners) : owners_(owners) {}
   void BeginContact(b2Contact* c) override { record(c, true); }
   void EndContact(b2Contact* c) override { record(c, false); }
   std::vector<ContactEvent> events;
 
  private:
   void record(b2Contact* c, bool begin) {
-    auto id = [](b2Fixture* f) {
-      uintptr_t p = f->GetUserData().pointer;
-      return SlotId{uint32_t(p >> 32), uint32_t(p & 0xffffffffu)};
+    auto id = [this](b2Fixture* f) {
+      auto it = owners_.find(f->GetBody());
+      return it == owners_.end() ? SlotId{} : it->second;
     };
     bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
     // Solid collisions report their beginning only.
     if (!begin && !trigger) return;
     events.push_back({id(c->GetFixtureA()), id(c->GetFixtureB()), begin, trigger});
   }
+  const std::unordered_map<const b2Body*, SlotId>& owners_;
 };
 
 Body::Body(const Body& o)
@@ -75,7 +77,7 @@ void Body::addImpulse(Vec3 impulse) {
 }
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), contacts_(std::make_unique<ContactRecorder>()) {
+    : world_(world), b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), contacts_(std::make_unique<ContactRecorder>(owners_)) {
   b2_->SetContactListener(contacts_.get());
 }
 
@@ -111,12 +113,12 @@ void PhysicsWorld::create(Body& b) {
   fd.density = b.density;
   fd.friction = b.friction;
   fd.restitution = b.bounce;
-  fd.userData.pointer = (uintptr_t(b.id().index) << 32) | b.id().generation;
   body->CreateFixture(&fd);
   if (b.pending_impulse_.x != 0 || b.pending_impulse_.y != 0)
     body->ApplyLinearImpulseToCenter({b.pending_impulse_.x, b.pending_impulse_.y}, true);
   b.pending_impulse_ = {};
   b.body_ = body;
+  owners_[body] = b.id();
   b.synced_pos_ = p;
   b.synced_rot_ = rot;
   b.synced_scale_ = s;
@@ -129,8 +131,11 @@ void PhysicsWorld::sync() {
   std::erase_if(bodies_, [&](SlotId id) { return world_.component(id) == nullptr; });
   for (b2Body* body = b2_->GetBodyList(); body;) {
     b2Body* next = body->GetNext();
-    uintptr_t p = body->GetFixtureList() ? body->GetFixtureList()->GetUserData().pointer : 0;
-    if (!world_.component(SlotId{uint32_t(p >> 32), uint32_t(p & 0xffffffffu)})) b2_->DestroyBody(body);
+    auto it = owners_.find(body);
+    if (it == owners_.end() || !world_.component(it->second)) {
+      if (it != owners_.end()) owners_.erase(it);
+      b2_->DestroyBody(body);
+    }
     body = next;
   }
   if (world_.componentsAdded() != known_components_) {
@@ -155,6 +160,7 @@ void PhysicsWorld::sync() {
     Vec3 s = world_.worldScale(b->gameObject());
     if (!(s == b->synced_scale_)) {
       // A rescaled object (a pinch) gets its shape rebuilt at the new size.
+      owners_.erase(body);
       b2_->DestroyBody(body);
       std::erase(bodies_, b->id());
       b->body_ = nullptr;

@@ -12,7 +12,10 @@ namespace pz {
 std::string Animator::parse() {
   parsed_.clear();
   if (!clips.is_object()) return "clips must be an object of named clips";
-  for (auto& [name, j] : clips.items()) {
+  // Named, not structured bindings: the track lambda captures them, which clang before 16 refuses.
+  for (auto& item : clips.items()) {
+    const std::string& name = item.key();
+    const auto& j = item.value();
     if (!j.is_object()) return "clip " + name + " must be an object";
     Clip c;
     if (j.contains("length") && !j["length"].is_number()) return "clip " + name + ".length must be a number";

@@ -1,0 +1,84 @@
+// Serves the web build's folder as a static site, compressed (brotli or gzip) as a static
+// host would, with the content types browsers insist on (application/wasm for streaming).
+// Usage: node serve.js <site dir> [--host ADDRESS] [--port N]; prints the address.
+'use strict';
+const http = require('http');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const args = process.argv.slice(2);
+const root = path.resolve(args[0] || '.');
+const opt = (name, fallback) => {
+  const i = args.indexOf(name);
+  return i >= 0 && args[i + 1] ? args[i + 1] : fallback;
+};
+const host = opt('--host', '127.0.0.1');
+const port = Number(opt('--port', '8080'));
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.json': 'application/json',
+};
+const packed = new Map();  // path + encoding -> {mtime, body}
+
+function body(file, encoding, stat) {
+  const key = file + ':' + encoding;
+  const hit = packed.get(key);
+  if (hit && hit.mtime === stat.mtimeMs) return hit.body;
+  const raw = fs.readFileSync(file);
+  const out = encoding === 'br'
+    ? zlib.brotliCompressSync(raw, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9 } })
+    : encoding === 'gzip' ? zlib.gzipSync(raw, { level: 9 }) : raw;
+  packed.set(key, { mtime: stat.mtimeMs, body: out });
+  return out;
+}
+
+const server = http.createServer((req, res) => {
+  let rel;
+  try {
+    rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  } catch {
+    res.writeHead(400).end();
+    return;
+  }
+  if (rel.endsWith('/')) rel += 'index.html';
+  const file = path.join(root, path.normalize(rel));
+  // Nothing outside the folder, whatever the address says.
+  if (!file.startsWith(root + path.sep)) {
+    res.writeHead(403).end();
+    return;
+  }
+  fs.stat(file, (err, stat) => {
+    if (err || !stat.isFile()) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
+    const accept = String(req.headers['accept-encoding'] || '');
+    const encoding = /\bbr\b/.test(accept) ? 'br' : /\bgzip\b/.test(accept) ? 'gzip' : 'identity';
+    const data = body(file, encoding, stat);
+    const headers = {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': data.length,
+      // The service worker keeps the files; the server always answers with the latest.
+      'Cache-Control': 'no-cache',
+      'Vary': 'Accept-Encoding',
+    };
+    if (encoding !== 'identity') headers['Content-Encoding'] = encoding;
+    res.writeHead(200, headers);
+    res.end(req.method === 'HEAD' ? undefined : data);
+  });
+});
+// Packed before the first request, so a page's first visit is not held up by compression.
+for (const name of fs.readdirSync(root)) {
+  const file = path.join(root, name);
+  const stat = fs.statSync(file);
+  if (stat.isFile()) for (const e of ['br', 'gzip']) body(file, e, stat);
+}
+server.listen(port, host, () => {
+  const a = server.address();
+  const shown = a.family === 'IPv6' ? `[${a.address}]` : a.address;
+  console.log(`Puzzlora is served at http://${shown}:${a.port}/ (Ctrl+C stops)`);
+});
