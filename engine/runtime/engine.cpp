@@ -79,9 +79,13 @@ bool Engine::init() {
     std::vector<FontFace> faces;
     if (config_.fonts.empty()) {
       std::string f = config_.assetsDir + "/fonts/";
-      faces = {{f + "NotoSans-Bold.ttf", true}, {f + "NotoSans-Regular.ttf", false}, {f + "DroidSansFallbackFull.ttf", false}};
+      // Chinese and Japanese draw the same characters in different shapes: each language
+      // gets its own face, the other's only fills in.
+      faces = {{f + "NotoSans-Bold.ttf", true, ""},        {f + "NotoSansSC-Bold.otf", true, "ZH"},
+               {f + "NotoSansJP-Bold.otf", true, "JA"},    {f + "NotoSans-Regular.ttf", false, ""},
+               {f + "NotoSansSC-Regular.otf", false, "ZH"}, {f + "NotoSansJP-Regular.otf", false, "JA"}};
     } else {
-      for (auto& p : config_.fonts) faces.push_back({p, p.find("Bold") != std::string::npos});
+      for (auto& p : config_.fonts) faces.push_back({p, p.find("Bold") != std::string::npos, {}});
     }
     fonts_ = std::make_unique<FontChain>(target_->renderer(), faces);
     renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), *pictures_, *fonts_);
