@@ -183,6 +183,10 @@ void Engine::deliverPointer() {
   }
 }
 
+void Engine::redraw() {
+  if (world_ && renderer_) renderer_->draw(*world_);
+}
+
 void Engine::frame(float unscaledDelta) {
   if (!world_) return;
   World& w = *world_;

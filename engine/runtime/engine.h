@@ -74,6 +74,9 @@ class Engine {
   RenderTarget* renderTarget() { return target_.get(); }
   PictureCache* pictures() { return pictures_.get(); }
   FontChain* fonts() { return fonts_.get(); }
+  SceneRenderer* sceneRenderer() { return renderer_.get(); }
+  // Draws the current world again without running a frame (after a language switch, say).
+  void redraw();
 
   // The camera of the current scene.
   View view() const;
