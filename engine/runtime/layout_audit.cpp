@@ -161,13 +161,19 @@ std::vector<LayoutFinding> auditLayout(const World& world, const std::vector<Dra
       // A button the text runs into, and anything of the same screen drawn over it. Another
       // screen's dialog on top hides it by design.
       const bool control = hasButton(world, o.object) && !(j < i && inside(box, ob, 0));
-      const bool covered = j > i && !inside(box, ob, 0) && rootOf(world, o.object) == rootOf(world, d.object);
+      // Partly over a panel or picture of its own screen: the text runs across its edge.
+      const bool sameScreen = rootOf(world, o.object) == rootOf(world, d.object);
+      const bool covered = j > i && !inside(box, ob, 0) && sameScreen;
+      const bool across = j < i && !inside(box, ob, 0) && sameScreen;
       if (control) {
         add(d.object, what + " " + show(box) + " runs into the button " +
                           pathOf(world, o.object) + " " + show(ob));
       } else if (covered) {
         add(d.object, what + " " + show(box) + " is covered by " + pathOf(world, o.object) +
                           " " + show(ob));
+      } else if (across) {
+        add(d.object, what + " " + show(box) + " runs across the edge of " +
+                          pathOf(world, o.object) + " " + show(ob));
       }
     }
   }

@@ -59,6 +59,12 @@ bool isSpace(char32_t c) {
   return c == U' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
 }
 
+bool isOneLetterWord(const std::u32string& s, std::size_t at) {
+  static const std::u32string kLetters = U"вксуоиаяВКСУОИАЯ";
+  return kLetters.find(s[at]) != std::u32string::npos && (at == 0 || s[at - 1] == U' ' ||
+                                                          s[at - 1] == kNoBreakSpace);
+}
+
 // French high punctuation and the space it takes before it.
 char32_t frenchSpaceBefore(char32_t c) {
   if (c == U'?' || c == U'!' || c == U';') return kNarrowNoBreakSpace;
@@ -78,6 +84,11 @@ std::string applyTypography(std::string_view code, std::string_view text) {
     const char32_t prev = i > 0 ? in[i - 1] : 0;
     const char32_t next = i + 1 < in.size() ? in[i + 1] : 0;
     if (c == U' ' && isDigit(prev) && isLetter(next)) {
+      out.push_back(kNoBreakSpace);
+      continue;
+    }
+    // Russian one-letter words ("в", "к", "у", "и") never end a line.
+    if (c == U' ' && code == "RU" && i >= 1 && isOneLetterWord(in, i - 1)) {
       out.push_back(kNoBreakSpace);
       continue;
     }

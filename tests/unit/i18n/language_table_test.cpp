@@ -161,6 +161,8 @@ TEST(Typography, SpacesByTheLanguagesRules) {
       {"FR", "? en tête", "? en tête"},
       {"EN", "It weighs 2 kg. Ready? Go: now!", "It weighs 2_kg. Ready? Go: now!"},
       {"RU", "Этап 2 ждёт — 3 секунды", "Этап 2_ждёт_— 3_секунды"},
+      {"RU", "Сложи точки сверху и снизу у всех пяти", "Сложи точки сверху и_снизу у_всех пяти"},
+      {"RU", "В мешке и в коробке", "В_мешке и_в_коробке"},
       {"DE", "langsam – aber 9 + 9 = 18", "langsam_– aber 9 + 9 = 18"},
       {"ZH", "正好打气30次！", "正好打气30次！"},
   };

@@ -40,7 +40,7 @@ class LayoutAudit : public ::testing::Test {
     ASSERT_TRUE(engine_->init()) << engine_->error();
     installGame(*engine_, device_);
     // Every level open and affordable, so each can be looked at.
-    engine_->store().setInt("Score", 1000);
+    engine_->store().setInt("Score", 300);
     engine_->store().setInt("IQ", 200);
   }
   void TearDown() override {
@@ -147,7 +147,7 @@ TEST_F(LayoutAudit, MenuAndStageScreensWithTheirPanels) {
     engine_->store().setInt("Score", -5);
     frames(2);
     audit(std::string(scene) + " out of energy");
-    engine_->store().setInt("Score", 1000);
+    engine_->store().setInt("Score", 300);
   }
   report();
 }
