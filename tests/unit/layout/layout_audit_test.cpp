@@ -19,6 +19,8 @@
 #include "game/game.h"
 #include "game/i18n/languages.h"
 #include "game/i18n/localization.h"
+#include "game/i18n/localized_text.h"
+#include "game/stages/level_select.h"
 #include "game/stages/stage_controller.h"
 #include "platform/device.h"
 
@@ -102,6 +104,19 @@ class LayoutAudit : public ::testing::Test {
     return false;
   }
 
+  // Whether the frame drew the text of that key.
+  bool drawsKey(const std::string& key) {
+    engine_->redraw();
+    for (const DrawnItem& d : engine_->sceneRenderer()->drawn()) {
+      if (d.kind != DrawnItem::Kind::Text) continue;
+      if (auto* text = d.object.component<LocalizedText>(); text && text->key() == key) return true;
+    }
+    return false;
+  }
+  static std::string n40EndKey(const std::string& stage) {
+    return stage == "Stage1" ? "^S1L40_END" : "^GameComplete_Title";
+  }
+
   // The object of that name, shown or hidden; null when there is none.
   ObjRef named(const std::string& name) {
     for (ObjRef r : world().allObjects())
@@ -131,11 +146,60 @@ StageController* stageController(World& w) {
   return nullptr;
 }
 
+TEST_F(LayoutAudit, ReportsEachKindOfFaultOnASmallScreen) {
+  // One fault per object, and two objects laid out right.
+  const std::string scene = R"({"scene": "faults", "objects": [
+    {"name": "Main Camera", "pos": [0, 0, -10], "components": [{"class": "Camera", "size": 5}]},
+    {"name": "Pill", "pos": [0, 3.5], "components": [{"class": "Panel", "size": [1.2, 0.5]}],
+     "children": [{"name": "Long", "components": [{"class": "Label", "text": "A caption far too long for its pill", "fontSize": 0.3}]}]},
+    {"name": "Card", "pos": [0, 1.5], "components": [{"class": "Panel", "size": [3, 2]}],
+     "children": [
+       {"name": "Badge", "pos": [1.5, 1], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.6, 0.6]}]},
+       {"name": "Fine", "components": [{"class": "Label", "text": "Fits", "fontSize": 0.3, "width": 2.8}]}]},
+    {"name": "Squeezed", "pos": [0, -0.5], "components": [{"class": "Label", "text": "Überspringen, bitte jetzt", "fontSize": 0.3, "width": 1.0, "fit": true}]},
+    {"name": "Edge", "pos": [2.6, -1.5], "components": [{"class": "Label", "text": "Off the edge", "fontSize": 0.3}]},
+    {"name": "First", "pos": [0, -2.5], "components": [{"class": "Label", "text": "Two texts", "fontSize": 0.4}]},
+    {"name": "Second", "pos": [0.3, -2.6], "components": [{"class": "Label", "text": "in one place", "fontSize": 0.4}]},
+    {"name": "Go", "pos": [-1.6, -4], "components": [{"class": "Panel", "size": [1, 0.6]}, {"class": "Button"}]},
+    {"name": "Near", "pos": [-0.6, -4], "components": [{"class": "Label", "text": "Crowding the button", "fontSize": 0.3}]},
+    {"name": "Alone", "pos": [1.8, -4.6], "components": [{"class": "Label", "text": "OK", "fontSize": 0.3}]}
+  ]})";
+  std::string error;
+  ASSERT_TRUE(engine_->loadSceneText(scene, "faults", &error)) << error;
+  frames(2);
+  std::map<std::string, std::string> found;
+  for (const LayoutFinding& f : auditLayout(world(), engine_->sceneRenderer()->drawn()))
+    found[f.object] += f.problem + "; ";
+  const struct {
+    const char* object;
+    const char* problem;
+  } expected[] = {
+      {"Pill/Long", "leaves its panel Pill"},   {"Card/Badge", "picture"},
+      {"Squeezed", "is shrunk to"},             {"Edge", "leaves the screen"},
+      {"First", "overlaps text \"in one place\""}, {"Near", "runs into the button Go"},
+  };
+  for (const auto& e : expected)
+    EXPECT_NE(found[e.object].find(e.problem), std::string::npos) << e.object << ": " << found[e.object];
+  EXPECT_EQ(found.count("Card/Fine"), 0u) << found["Card/Fine"];
+  EXPECT_EQ(found.count("Alone"), 0u) << found["Alone"];
+  EXPECT_EQ(found.size(), std::size(expected));
+}
+
 TEST_F(LayoutAudit, MenuAndStageScreensWithTheirPanels) {
   for (const char* scene : {"main", "Stage1", "Stage2", "Stage3", "Stage4"}) {
     load(scene);
     audit(scene);
     auditHiddenPanels(scene);
+  }
+  // The level-select pages, each slid in as the arrows do.
+  for (const char* scene : {"Stage1", "Stage2"}) {
+    load(scene);
+    for (int page = 2; page <= 4; ++page) {
+      for (Component* c : world().allComponents())
+        if (auto* select = dynamic_cast<level*>(c)) select->right();
+      frames(60);
+      audit(std::string(scene) + " page " + std::to_string(page));
+    }
   }
   // The stage shows these itself, from the phone and the balance.
   for (const char* scene : {"Stage1", "Stage2"}) {
@@ -191,6 +255,20 @@ TEST_F(LayoutAudit, EveryLevelAndItsCompletionPanel) {
       c->Lvl.setActive(true);
       frames(1);
     }
+    // The end of the stage, and of the game, that the last level shows.
+    c->open(StageController::kLevels);
+    frames(2);
+    c->roots[StageController::kLevels].setActive(false);
+    // Not shown before, so its label still holds the key.
+    for (Component* comp : world().allComponents()) {
+      auto* label = dynamic_cast<Label*>(comp);
+      if (!label || label->text != n40EndKey(stage)) continue;
+      for (Object* o = world().get(label->gameObject()); o; o = world().get(o->parent()))
+        o->self().setActive(true);
+    }
+    frames(2);
+    EXPECT_TRUE(drawsKey(n40EndKey(stage))) << stage << ": the ending is not on screen";
+    audit(std::string(stage) + " ending");
   }
   report();
 }
