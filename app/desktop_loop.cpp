@@ -95,7 +95,7 @@ int runDesktop(Engine& engine, const DesktopOptions& options) {
           running = false;
           break;
         case SDL_WINDOWEVENT:
-          engine.redraw();  // uncovered, resized or shown again: the old picture may be gone
+          engine.redrawNext();  // uncovered, resized or shown again: the old picture may be gone
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           engine.onBackground();  // the OS may end us without another word

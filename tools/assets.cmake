@@ -1,14 +1,16 @@
 # Builds the runtime asset folder: the repo's assets, the fonts from Debian's font
-# packages, and the emoji pictures the game names, from the pinned npm package.
+# packages cut to the characters the game shows, and the emoji pictures the game names,
+# from the pinned npm package.
 set(PZ_FONT_FILES
   /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
   /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
-  /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf)
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+  /usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc)
 set(PZ_EMOJI_DIR ${CMAKE_SOURCE_DIR}/node_modules/@twemoji/svg)
 
 foreach(f ${PZ_FONT_FILES})
   if(NOT EXISTS ${f})
-    message(FATAL_ERROR "Font ${f} is missing: run tools/setup (it installs fonts-noto-core and fonts-droid-fallback)")
+    message(FATAL_ERROR "Font ${f} is missing: run tools/setup (it installs fonts-noto-core and fonts-noto-cjk)")
   endif()
 endforeach()
 if(NOT EXISTS ${PZ_EMOJI_DIR}/1f600.svg)
@@ -25,7 +27,6 @@ add_custom_command(
   OUTPUT ${PZ_ASSETS}/.stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PZ_ASSETS}/fonts ${PZ_ASSETS}/emoji
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${PZ_ASSETS}
-  COMMAND ${CMAKE_COMMAND} -E copy ${PZ_FONT_FILES} ${PZ_ASSETS}/fonts/
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/collect-pictures --emoji ${PZ_EMOJI_DIR}
           --out ${PZ_ASSETS}/emoji --lenient ${CMAKE_SOURCE_DIR}/tests
           ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/game ${CMAKE_SOURCE_DIR}/app
@@ -34,5 +35,16 @@ add_custom_command(
   DEPENDS ${pz_repo_assets} ${pz_picture_users} ${PZ_FONT_FILES} ${CMAKE_SOURCE_DIR}/package-lock.json
           ${CMAKE_SOURCE_DIR}/tools/collect-pictures
   COMMENT "Assembling assets")
-add_custom_target(assets ALL DEPENDS ${PZ_ASSETS}/.stamp)
+# Fails the build when a text uses a character no cut face has.
+file(GLOB_RECURSE pz_scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
+add_custom_command(
+  OUTPUT ${PZ_ASSETS}/fonts/.stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PZ_ASSETS}/fonts
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/cut-fonts --table ${CMAKE_SOURCE_DIR}/assets/lang/puzzlora.tsv
+          --scenes ${CMAKE_SOURCE_DIR}/assets/scenes --out ${PZ_ASSETS}/fonts
+  COMMAND ${CMAKE_COMMAND} -E touch ${PZ_ASSETS}/fonts/.stamp
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/cut-fonts ${CMAKE_SOURCE_DIR}/assets/lang/puzzlora.tsv
+          ${pz_scene_files} ${PZ_FONT_FILES}
+  COMMENT "Cutting the fonts to the characters the game shows")
+add_custom_target(assets ALL DEPENDS ${PZ_ASSETS}/.stamp ${PZ_ASSETS}/fonts/.stamp)
 add_dependencies(puzzlora assets)

@@ -8,8 +8,11 @@
 #include <tuple>
 #include <utility>
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include "engine/log/log.h"
-#include "engine/render/text_breaks.h"
 #include "engine/render/utf8.h"
 
 namespace pz {
@@ -82,7 +85,65 @@ void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y, SDL_Color color
   }
 }
 
+// Characters of Chinese and Japanese words, which carry no spaces: a line may break between
+// two of them only where a word ends.
+bool isCjkLetter(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) ||    // hiragana, katakana
+         (c >= 0x3400 && c <= 0x4DBF) ||    // ideographs, extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||    // unified ideographs
+         (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
+         (c >= 0x20000 && c <= 0x3FFFF);    // supplementary ideographs
+}
+
+bool isSharedPunctuation(char32_t c) {
+  return (c >= 0x2018 && c <= 0x201F) || c == 0x2026 || c == 0x2014 || c == 0x00B7;
+}
+
+bool isDigit(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
+}
+
+bool isTrailingSpace(char32_t c) {
+  return c == U' ' || c == 0x3000;
+}
+
+std::u32string withoutTrailingSpaces(std::u32string s) {
+  while (!s.empty() && isTrailingSpace(s.back())) s.pop_back();
+  return s;
+}
+
+// Strict line breaking for Chinese and Japanese keeps small kana and the iteration marks off
+// the start of a line, as their readers expect.
+std::string icuLocale(std::string_view code) {
+  if (code == "ZH") return "zh@lb=strict";
+  if (code == "JA") return "ja@lb=strict";
+  std::string lower;
+  for (char c : code) lower.push_back(char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+  return lower.empty() ? "en" : lower;
+}
+
 }  // namespace
+
+struct FontChain::Breakers {
+  std::unique_ptr<icu::BreakIterator> lines;
+  std::unique_ptr<icu::BreakIterator> words;
+
+  explicit Breakers(std::string_view code) {
+    const icu::Locale locale(icuLocale(code).c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    lines.reset(icu::BreakIterator::createLineInstance(locale, status));
+    if (U_FAILURE(status)) {
+      log().error(std::string("no line breaking rules: ") + u_errorName(status));
+      lines.reset();
+    }
+    status = U_ZERO_ERROR;
+    words.reset(icu::BreakIterator::createWordInstance(locale, status));
+    if (U_FAILURE(status)) {
+      log().error(std::string("no word breaking rules: ") + u_errorName(status));
+      words.reset();
+    }
+  }
+};
 
 FontChain::FontChain(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t cacheBytes)
     : renderer_(renderer), textures_(cacheBytes, 1024) {
@@ -91,20 +152,41 @@ FontChain::FontChain(SDL_Renderer* renderer, std::vector<FontFace> faces, std::s
     Face face;
     face.path = std::move(f.path);
     face.bold = f.bold;
+    face.language = std::move(f.language);
     faces_.push_back(std::move(face));
   }
-  for (int i = 0; i < int(faces_.size()); ++i) {
-    if (faces_[i].bold) bold_order_.push_back(i);
-  }
-  for (int i = 0; i < int(faces_.size()); ++i) {
-    if (!faces_[i].bold) {
-      regular_order_.push_back(i);
-      bold_order_.push_back(i);
+  orderFaces();
+  breakers_ = std::make_unique<Breakers>(language_);
+  if (faces_.empty()) log().error("font chain has no fonts: no text can be drawn");
+}
+
+void FontChain::orderFaces() {
+  regular_order_.clear();
+  bold_order_.clear();
+  // Faces for every language and the current language's own come first, in file order; the
+  // other languages' faces only fill in what those lack.
+  const auto add = [&](bool bold, std::vector<int>& order) {
+    for (bool foreign : {false, true}) {
+      for (int i = 0; i < int(faces_.size()); ++i) {
+        const Face& f = faces_[std::size_t(i)];
+        const bool other = !f.language.empty() && f.language != language_;
+        if (f.bold == bold && other == foreign) order.push_back(i);
+      }
     }
-  }
+  };
+  add(true, bold_order_);
+  add(false, bold_order_);
+  add(false, regular_order_);
   // A chain of bold faces only still has to draw regular text.
   if (regular_order_.empty()) regular_order_ = bold_order_;
-  if (faces_.empty()) log().error("font chain has no fonts: no text can be drawn");
+}
+
+void FontChain::setLanguage(std::string_view code) {
+  if (code == language_) return;
+  language_ = std::string(code);
+  orderFaces();
+  breakers_ = std::make_unique<Breakers>(language_);
+  textures_.clear();
 }
 
 FontChain::~FontChain() {
@@ -151,6 +233,15 @@ bool FontChain::faceHas(int face, char32_t c) {
 int FontChain::faceFor(char32_t c, bool bold) {
   const std::vector<int>& order = bold ? bold_order_ : regular_order_;
   if (order.empty()) return -1;
+  // Quotes, dots and dashes take the full-width shape of the language's own face in Chinese
+  // and Japanese text, and the Latin shape elsewhere.
+  if (isSharedPunctuation(c)) {
+    for (int face : order) {
+      if (!faces_[std::size_t(face)].language.empty() &&
+          faces_[std::size_t(face)].language == language_ && faceHas(face, c))
+        return face;
+    }
+  }
   for (int face : order) {
     if (faceHas(face, c)) return face;
   }
@@ -200,71 +291,128 @@ FontChain::Line FontChain::shape(std::u32string_view text, const TextStyle& styl
   return line;
 }
 
-std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph, const TextStyle& style) {
-  // Words: what lies between two break opportunities, with the spaces ahead of it.
-  struct Word {
-    std::u32string space;
-    std::u32string text;
-  };
-  std::vector<Word> words;
-  Word word;
-  bool closed = false;  // the word ends at a CJK character, so the next one may break
-  for (char32_t c : paragraph) {
-    if (isBreakingSpace(c)) {
-      if (!word.text.empty()) words.push_back(std::exchange(word, Word{}));
-      word.space.push_back(c);
-      closed = false;
-    } else if (neverStartsLine(c) && !word.text.empty()) {
-      word.text.push_back(c);
-    } else if (neverStartsLine(c) && !words.empty()) {
-      // "Prêt ?": the space before a closing mark is no place to break.
-      words.back().text += word.space;
-      words.back().text.push_back(c);
-      word.space.clear();
-    } else if (breaksAroundChar(c)) {
-      if (!word.text.empty()) words.push_back(std::exchange(word, Word{}));
-      word.text.push_back(c);
-      closed = true;
-    } else {
-      if (closed && !word.text.empty()) words.push_back(std::exchange(word, Word{}));
-      word.text.push_back(c);
-      closed = false;
-    }
-  }
-  if (!word.text.empty()) words.push_back(std::move(word));
+std::vector<std::u32string> FontChain::breakablePieces(std::u32string_view paragraph) {
+  if (paragraph.empty()) return {};
+  icu::UnicodeString units;
+  for (char32_t c : paragraph) units.append(UChar32(c));
+  // ICU counts UTF-16 units; the layout counts characters.
+  std::vector<int> at(std::size_t(units.length()) + 1, -1);
+  int n = 0;
+  for (int32_t u = 0; u < units.length(); u = units.moveIndex32(u, 1)) at[std::size_t(u)] = n++;
+  at[std::size_t(units.length())] = n;
 
+  const auto boundaries = [&](icu::BreakIterator* it) {
+    std::vector<bool> marks(paragraph.size() + 1, it == nullptr);
+    if (!it) return marks;
+    it->setText(units);
+    for (int32_t b = it->first(); b != icu::BreakIterator::DONE; b = it->next()) {
+      if (at[std::size_t(b)] >= 0) marks[std::size_t(at[std::size_t(b)])] = true;
+    }
+    return marks;
+  };
+  const std::vector<bool> lineBreaks = boundaries(breakers_->lines.get());
+  const std::vector<bool> wordEnds = boundaries(breakers_->words.get());
+
+  std::vector<std::u32string> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i < paragraph.size(); ++i) {
+    if (!lineBreaks[i]) continue;
+    const char32_t before = paragraph[i - 1];
+    const char32_t after = paragraph[i];
+    if (isCjkLetter(before) && isCjkLetter(after) && !wordEnds[i]) continue;
+    // "26歳", "第3关": a number stays with the word it counts.
+    if ((isDigit(before) && isCjkLetter(after)) || (isCjkLetter(before) && isDigit(after)))
+      continue;
+    pieces.emplace_back(paragraph.substr(start, i - start));
+    start = i;
+  }
+  pieces.emplace_back(paragraph.substr(start));
+  return pieces;
+}
+
+std::vector<std::u32string> FontChain::fill(const std::vector<std::u32string>& pieces, int limit,
+                                            const TextStyle& style) {
   const auto fits = [&](const std::u32string& s) {
-    return shape(s, style).width <= style.wrapWidth;
+    return shape(withoutTrailingSpaces(s), style).width <= limit;
   };
   std::vector<std::u32string> lines;
   std::u32string line;
   const std::size_t most = maxLines(style.sizePx);
-  for (const Word& w : words) {
+  for (const std::u32string& piece : pieces) {
     if (lines.size() >= most) break;
-    // Leading spaces count only at the start of the paragraph; at a wrap they vanish.
-    std::u32string candidate =
-        line.empty() ? (lines.empty() ? w.space + w.text : w.text) : line + w.space + w.text;
+    std::u32string candidate = line + piece;
     if (fits(candidate)) {
       line = std::move(candidate);
       continue;
     }
-    if (!line.empty()) lines.push_back(std::exchange(line, std::u32string{}));
-    if (fits(w.text)) {
-      line = w.text;
+    if (!line.empty()) lines.push_back(withoutTrailingSpaces(std::exchange(line, {})));
+    if (fits(piece)) {
+      line = piece;
       continue;
     }
     // A word wider than the whole line is split where it overflows.
-    for (char32_t c : w.text) {
+    for (char32_t c : piece) {
       std::u32string longer = line + c;
       if (!line.empty() && !fits(longer)) {
-        lines.push_back(std::exchange(line, std::u32string(1, c)));
+        lines.push_back(withoutTrailingSpaces(std::exchange(line, std::u32string(1, c))));
       } else {
         line = std::move(longer);
       }
     }
   }
-  lines.push_back(std::move(line));
+  lines.push_back(withoutTrailingSpaces(std::move(line)));
   return lines;
+}
+
+std::vector<std::u32string> FontChain::wrap(std::u32string_view paragraph, const TextStyle& style) {
+  const std::vector<std::u32string> pieces = breakablePieces(paragraph);
+  std::vector<std::u32string> lines = fill(pieces, style.wrapWidth, style);
+  if (lines.size() < 2) return lines;
+  // Balanced: the narrowest width that still takes no more lines, so the last line is not a
+  // lone word under full ones. Never narrower than the widest piece, which would split it.
+  int lo = 1;
+  for (const std::u32string& p : pieces) {
+    lo = std::max(lo, shape(withoutTrailingSpaces(p), style).width);
+  }
+  int hi = style.wrapWidth;
+  if (lo >= hi) return lines;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (fill(pieces, mid, style).size() <= lines.size()) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  return fill(pieces, hi, style);
+}
+
+std::vector<std::u32string> FontChain::layout(std::u32string_view text, const TextStyle& style) {
+  std::vector<std::u32string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(U'\n', start);
+    if (end == std::u32string::npos) end = text.size();
+    const std::u32string_view paragraph(text.data() + start, end - start);
+    if (style.wrapWidth > 0) {
+      for (std::u32string& l : wrap(paragraph, style)) lines.push_back(std::move(l));
+    } else {
+      lines.emplace_back(paragraph);
+    }
+    start = end + 1;
+    if (lines.size() >= maxLines(style.sizePx)) break;  // a runaway text stops at a screenful
+  }
+  if (lines.size() > maxLines(style.sizePx)) lines.resize(maxLines(style.sizePx));
+  return lines;
+}
+
+std::vector<std::string> FontChain::lines(std::string_view utf8, const TextStyle& requested) {
+  TextStyle style = requested;
+  style.sizePx = std::clamp(style.sizePx, kMinSize, kMaxSize);
+  std::vector<std::string> out;
+  for (const std::u32string& l : layout(clean(decodeUtf8(utf8)), style))
+    out.push_back(encodeUtf8(l));
+  return out;
 }
 
 SurfacePtr FontChain::renderSurface(std::string_view utf8, const TextStyle& requested,
@@ -275,20 +423,7 @@ SurfacePtr FontChain::renderSurface(std::string_view utf8, const TextStyle& requ
   const std::u32string text = clean(decodeUtf8(utf8));
 
   std::vector<Line> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(U'\n', start);
-    if (end == std::u32string::npos) end = text.size();
-    const std::u32string_view paragraph(text.data() + start, end - start);
-    if (style.wrapWidth > 0) {
-      for (const std::u32string& l : wrap(paragraph, style)) lines.push_back(shape(l, style));
-    } else {
-      lines.push_back(shape(paragraph, style));
-    }
-    start = end + 1;
-    if (lines.size() >= maxLines(style.sizePx)) break;
-  }
-  if (lines.size() > maxLines(style.sizePx)) lines.resize(maxLines(style.sizePx));
+  for (const std::u32string& l : layout(text, style)) lines.push_back(shape(l, style));
 
   // Every line gets the same height and baseline: those of the chain's first font, grown
   // for any taller font the text uses, so a label keeps its height in every language.

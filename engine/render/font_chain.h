@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -18,8 +20,13 @@
 namespace pz {
 
 struct FontFace {
+  FontFace(std::string p, bool b = false, std::string lang = {})
+      : path(std::move(p)), bold(b), language(std::move(lang)) {}
   std::string path;
   bool bold = false;  // a bold face, tried first for bold text
+  // A face drawn in the style of one language ("ZH", "JA"): tried before the faces of other
+  // languages while that language is shown. Empty: the same for every language.
+  std::string language;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -55,10 +62,19 @@ class FontChain {
   // characters are not drawn and never count as missing.
   std::vector<char32_t> missingGlyphs(std::string_view utf8);
 
+  // Makes code ("ZH", "JA", "FR", ...) the language texts are shown in: its own faces come
+  // first and lines break by its rules. Drops the cached textures when it changes.
+  void setLanguage(std::string_view code);
+  const std::string& language() const { return language_; }
+
   // The text laid out and drawn into a cached texture. "\n" breaks the line; with a wrap width,
-  // lines break at spaces and around CJK characters, and a word too long for a line is split.
+  // lines break where Unicode line breaking allows (in Chinese and Japanese, only between
+  // words and never between a number and its unit), wrapped lines are balanced so the last
+  // is not a lone word, and a word too long for a line is split.
   // The texture stays valid until clear() or until the cache evicts it; fetch it every frame.
   TextImage text(std::string_view utf8, const TextStyle& style);
+  // The lines the text is laid out in, as they are drawn.
+  std::vector<std::string> lines(std::string_view utf8, const TextStyle& style);
   // The same drawing as a new ARGB8888 surface (null when nothing is visible).
   SurfacePtr renderSurface(std::string_view utf8, const TextStyle& style, int* height = nullptr);
 
@@ -66,9 +82,11 @@ class FontChain {
   void clear() { textures_.clear(); }
 
  private:
+  struct Breakers;  // the line and word break rules of the current language
   struct Face {
     std::string path;
     bool bold = false;
+    std::string language;
     std::string data;  // the file, read once and shared by every size
     bool loaded = false;
     bool failed = false;
@@ -90,11 +108,21 @@ class FontChain {
   bool faceHas(int face, char32_t c);
   Line shape(std::u32string_view text, const TextStyle& style);
   std::vector<std::u32string> wrap(std::u32string_view paragraph, const TextStyle& style);
+  std::vector<std::u32string> layout(std::u32string_view text, const TextStyle& style);
+  // Pieces of the paragraph between two places a line may break, each with its spaces.
+  std::vector<std::u32string> breakablePieces(std::u32string_view paragraph);
+  // Greedy filling of lines no wider than limit, pieces wider than a line split where they
+  // overflow.
+  std::vector<std::u32string> fill(const std::vector<std::u32string>& pieces, int limit,
+                                   const TextStyle& style);
+  void orderFaces();
 
   SDL_Renderer* renderer_;
   std::vector<Face> faces_;
   std::vector<int> regular_order_;
   std::vector<int> bold_order_;
+  std::string language_;
+  std::unique_ptr<Breakers> breakers_;
   std::map<std::tuple<int, int, bool>, FontPtr> fonts_;
   std::unordered_set<char32_t> reported_missing_;
   TextureLru textures_;

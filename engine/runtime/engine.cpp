@@ -83,9 +83,13 @@ bool Engine::init() {
     std::vector<FontFace> faces;
     if (config_.fonts.empty()) {
       std::string f = config_.assetsDir + "/fonts/";
-      faces = {{f + "NotoSans-Bold.ttf", true}, {f + "NotoSans-Regular.ttf", false}, {f + "DroidSansFallbackFull.ttf", false}};
+      // Chinese and Japanese draw the same characters in different shapes: each language
+      // gets its own face, the other's only fills in.
+      faces = {{f + "NotoSans-Bold.ttf", true, ""},        {f + "NotoSansSC-Bold.otf", true, "ZH"},
+               {f + "NotoSansJP-Bold.otf", true, "JA"},    {f + "NotoSans-Regular.ttf", false, ""},
+               {f + "NotoSansSC-Regular.otf", false, "ZH"}, {f + "NotoSansJP-Regular.otf", false, "JA"}};
     } else {
-      for (auto& p : config_.fonts) faces.push_back({p, p.find("Bold") != std::string::npos});
+      for (auto& p : config_.fonts) faces.push_back({p, p.find("Bold") != std::string::npos, {}});
     }
     fonts_ = std::make_unique<FontChain>(target_->renderer(), faces);
     renderer_ = std::make_unique<SceneRenderer>(target_->renderer(), *pictures_, *fonts_);
@@ -138,7 +142,7 @@ bool Engine::loadSceneText(const std::string& json, const std::string& name, std
 }
 
 void Engine::swapWorld(std::unique_ptr<World> w) {
-  redraw();
+  redrawNext();
   physics_.reset();
   world_ = std::move(w);
   physics_ = std::make_unique<PhysicsWorld>(*world_);
@@ -182,6 +186,10 @@ void Engine::deliverPointer() {
     send(was, [&](Component& c) { c.onPointerUp(ev); });
     if (hitTest(input_.pointerPosition()) == was) send(was, [&](Component& c) { c.onPointerClick(ev); });
   }
+}
+
+void Engine::redraw() {
+  if (world_ && renderer_) renderer_->draw(*world_);
 }
 
 void Engine::frame(float unscaledDelta) {

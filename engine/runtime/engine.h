@@ -81,6 +81,9 @@ class Engine {
   RenderTarget* renderTarget() { return target_.get(); }
   PictureCache* pictures() { return pictures_.get(); }
   FontChain* fonts() { return fonts_.get(); }
+  SceneRenderer* sceneRenderer() { return renderer_.get(); }
+  // Draws the current world again without running a frame (after a language switch, say).
+  void redraw();
 
   // The camera of the current scene.
   View view() const;
@@ -92,7 +95,7 @@ class Engine {
   // Saves the last rendered frame now.
   bool saveFrame(const std::string& path);
   // The next frame is drawn even if nothing changed (the window was uncovered or resized).
-  void redraw() { shown_signature_.reset(); }
+  void redrawNext() { shown_signature_.reset(); }
   // Frames drawn and presented since start (the rest were skipped as unchanged or rare).
   uint64_t framesDrawn() const { return frames_drawn_; }
   // While true, every frame is drawn whatever `drawEvery` says.

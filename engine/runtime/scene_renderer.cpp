@@ -147,6 +147,7 @@ void SceneRenderer::draw(const World& w) {
   if (const Camera* cam = w.firstOf<Camera>()) parseColor(cam->background, bg);
   SDL_SetRenderDrawColor(r_, Uint8(bg.r * 255), Uint8(bg.g * 255), Uint8(bg.b * 255), 255);
   SDL_RenderClear(r_);
+  drawn_.clear();
   float ppu = view.pixelsPerUnit();
   float px = 1;  // output pixels per logical pixel, for sharp rasterising
   {
@@ -176,12 +177,14 @@ void SceneRenderer::draw(const World& w) {
                           toSdl(p->outline, p->alpha * ga));
         }
         fillRoundedRect(r_, rect, rad, toSdl(p->color, p->alpha * ga));
+        drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Panel, ref, rect, rot != 0));
       } else if (auto* img = dynamic_cast<Image*>(comp)) {
         if (img->picture.empty()) continue;
         float iw = std::fabs(img->size.x * ws.x) * ppu, ih = std::fabs(img->size.y * ws.y) * ppu;
         if (iw < 1 || ih < 1) continue;
         SDL_Texture* t = pictures_.texture(img->picture, int(std::lround(iw * px)), int(std::lround(ih * px)));
         SDL_FRect rect{c.x - iw / 2, c.y - ih / 2, iw, ih};
+        drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Image, ref, rect, rot != 0));
         if (img->flipX != (ws.x < 0)) {
           // Mirror by drawing with SDL's flip; rotation stays about the centre.
           SDL_Color tint = toSdl(img->color, 1);
@@ -219,6 +222,12 @@ void SceneRenderer::draw(const World& w) {
           x = st.align == TextAlign::Left ? c.x - box / 2 : c.x + box / 2 - tw;
         }
         drawTexture(r_, ti.texture, {x, c.y - th / 2, tw, th}, -rot, l->alpha * ga * col.a);
+        DrawnItem item = DrawnItem::box(DrawnItem::Kind::Text, ref, {x, c.y - th / 2, tw, th}, rot != 0);
+        item.text = l->text;
+        item.sizePx = sizePx;
+        item.drawnSizePx = st.sizePx / px;
+        item.boxWidth = l->width > 0 ? l->width * ppu * std::fabs(ws.x) : 0;
+        drawn_.push_back(std::move(item));
       }
     }
   }

@@ -9,6 +9,8 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 
 namespace pz {
@@ -31,6 +33,31 @@ struct View {
 // Objects in drawing order (back to front), visible ones only.
 std::vector<ObjRef> drawOrder(const World& w);
 
+// One thing the last frame drew, where it drew it, in logical screen pixels: what the layout
+// audit checks, so it judges the same rectangles the player sees.
+struct DrawnItem {
+  enum class Kind { Panel, Image, Text };
+  Kind kind = Kind::Panel;
+  ObjRef object;
+  float x = 0, y = 0, w = 0, h = 0;
+  bool rotated = false;
+  // Text only: what was shown, its size as written and as drawn (a fitted caption shrinks),
+  // and the width it was given to wrap or fit in (0: none).
+  std::string text;
+  float sizePx = 0;
+  float drawnSizePx = 0;
+  float boxWidth = 0;
+
+  static DrawnItem box(Kind kind, ObjRef object, const SDL_FRect& r, bool rotated) {
+    DrawnItem d;
+    d.kind = kind;
+    d.object = object;
+    d.x = r.x, d.y = r.y, d.w = r.w, d.h = r.h;
+    d.rotated = rotated;
+    return d;
+  }
+};
+
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* r, PictureCache& pictures, FontChain& fonts);
@@ -40,8 +67,11 @@ class SceneRenderer {
   uint64_t signature(const World& w) const;
   // Clears caches sized for the previous scene.
   void sceneChanged();
+  // Everything the last draw() put on screen, back to front.
+  const std::vector<DrawnItem>& drawn() const { return drawn_; }
 
  private:
+  std::vector<DrawnItem> drawn_;
   SDL_Renderer* r_;
   PictureCache& pictures_;
   FontChain& fonts_;

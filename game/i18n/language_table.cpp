@@ -161,7 +161,8 @@ std::string LanguageTable::lookup(std::string_view code, std::string_view key,
   const std::string* text = find(code, key);
   if (text && !text->empty()) {
     std::string shown = expandLineBreaks(*text);
-    return args.empty() ? shown : fillPlaceholders(shown, args);
+    if (!args.empty()) shown = fillPlaceholders(shown, args);
+    return applyTypography(code, shown);
   }
   if (key.empty()) return "";
   return "Translation missing for " + std::string(key);

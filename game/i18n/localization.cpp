@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/font_chain.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 #include "game/core/game_context.h"
@@ -94,6 +95,8 @@ void Localization::applyLanguage(const std::string& code) {
   }
   store().setString(keys::GameLanguage, current_);
   GameContext::get().language = current_;
+  if (Engine* engine = GameContext::get().engine; engine && engine->fonts())
+    engine->fonts()->setLanguage(current_);
   for (Component* c : world().allComponents())
     if (auto* text = dynamic_cast<LocalizedText*>(c); text && text->started()) text->refresh();
 }

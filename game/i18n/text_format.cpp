@@ -1,5 +1,7 @@
 #include "game/i18n/text_format.h"
 
+#include "engine/render/utf8.h"
+
 namespace pz {
 
 std::string fillPlaceholders(std::string_view text, const std::vector<std::string>& args) {
@@ -36,6 +38,87 @@ std::string expandLineBreaks(std::string_view text) {
     }
   }
   return out;
+}
+
+namespace {
+
+constexpr char32_t kNoBreakSpace = 0x00A0;
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+
+bool isDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+
+// Letters of the alphabetic scripts the game is written in.
+bool isLetter(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F);
+}
+
+bool isSpace(char32_t c) {
+  return c == U' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
+}
+
+bool isOneLetterWord(const std::u32string& s, std::size_t at) {
+  static const std::u32string kLetters = U"вксуоиаяВКСУОИАЯ";
+  return kLetters.find(s[at]) != std::u32string::npos && (at == 0 || s[at - 1] == U' ' ||
+                                                          s[at - 1] == kNoBreakSpace);
+}
+
+// French high punctuation and the space it takes before it.
+char32_t frenchSpaceBefore(char32_t c) {
+  if (c == U'?' || c == U'!' || c == U';') return kNarrowNoBreakSpace;
+  if (c == U':' || c == U'»') return kNoBreakSpace;
+  return 0;
+}
+
+}  // namespace
+
+std::string applyTypography(std::string_view code, std::string_view text) {
+  const std::u32string in = decodeUtf8(text);
+  const bool french = code == "FR";
+  std::u32string out;
+  out.reserve(in.size() + 8);
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const char32_t c = in[i];
+    const char32_t prev = i > 0 ? in[i - 1] : 0;
+    const char32_t next = i + 1 < in.size() ? in[i + 1] : 0;
+    if (c == U' ' && isDigit(prev) && isLetter(next)) {
+      out.push_back(kNoBreakSpace);
+      continue;
+    }
+    // Russian one-letter words ("в", "к", "у", "и") never end a line.
+    if (c == U' ' && code == "RU" && i >= 1 && isOneLetterWord(in, i - 1)) {
+      out.push_back(kNoBreakSpace);
+      continue;
+    }
+    if (c == U' ' && (next == U'—' || next == U'–')) {
+      out.push_back(kNoBreakSpace);
+      continue;
+    }
+    if (french) {
+      if (const char32_t space = frenchSpaceBefore(c)) {
+        // "16:00" and "?!" keep their marks together; text that starts with the mark has
+        // nothing to hold it to.
+        const bool time = c == U':' && isDigit(prev) && isDigit(next);
+        const bool afterMark = frenchSpaceBefore(prev) != 0 && prev != U'»';
+        if (!time && !afterMark && prev != 0 && prev != U'\n') {
+          while (!out.empty() && isSpace(out.back())) out.pop_back();
+          out.push_back(space);
+        }
+        out.push_back(c);
+        continue;
+      }
+      if (c == U' ' && prev == U'«') continue;  // the space after « is set below
+      if (c == U'«') {
+        out.push_back(c);
+        if (next != 0 && next != U'\n') out.push_back(kNoBreakSpace);
+        continue;
+      }
+    }
+    out.push_back(c);
+  }
+  return encodeUtf8(out);
 }
 
 }  // namespace pz

@@ -91,7 +91,7 @@ TEST_F(EngineDrawing, AStillScreenIsDrawnOnceAndAChangeAgain) {
       {"a move of several pixels", [&] { box.setPosition({0.1f, 0, 0}); }, 1},
       {"a new text", [&] { engine_->world()->componentOf<Label>(caption)->text = "world"; }, 1},
       {"a hidden object", [&] { caption.setActive(false); }, 1},
-      {"a redraw asked for", [&] { engine_->redraw(); }, 1},
+      {"a redraw asked for", [&] { engine_->redrawNext(); }, 1},
   };
   for (const auto& c : cases) {
     c.change();

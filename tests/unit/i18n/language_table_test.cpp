@@ -1,4 +1,5 @@
 #include "game/i18n/language_table.h"
+#include "game/i18n/text_format.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ const std::vector<ParseCase>& parseCases() {
        {},
        {{"EN", "^n", {}, "Level {0}"},
         {"EN", "^n", {"7"}, "Level 7"},
-        {"EN", "^two", {"3", "5"}, "5 of 3, 5"},
+        {"EN", "^two", {"3", "5"}, "5\u00A0of 3, 5"},
         {"EN", "^gap", {"x"}, "{5} and x"},
         {"EN", "^stray", {"x"}, "{ {0 {x} }"},
         {"EN", "^self", {"{0}"}, "{0}"},
@@ -165,6 +166,41 @@ TEST(LanguageTable, ErrorsSayWhatIsWrong) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].message.find("^b"), std::string::npos) << errors[0].message;
   EXPECT_NE(errors[1].message.find("first on line 2"), std::string::npos) << errors[1].message;
+}
+
+// The spacing rules that keep numbers with their units and French marks with their words.
+// "_" stands for a no-break space, "^" for a narrow one.
+TEST(Typography, SpacesByTheLanguagesRules) {
+  const struct {
+    const char* code;
+    const char* written;
+    const char* shown;
+  } cases[] = {
+      {"FR", "Pompe exactement 30 fois !", "Pompe exactement 30_fois^!"},
+      {"FR", "Bloqué ? Touche « Indice ».", "Bloqué^? Touche «_Indice_»."},
+      {"FR", "Attention: le 7e jour ; vite!", "Attention_: le 7e jour^; vite^!"},
+      {"FR", "À 16:00 ?!", "À 16:00^?!"},  // a time keeps its colon; marks stay together
+      {"FR", "? en tête", "? en tête"},
+      {"EN", "It weighs 2 kg. Ready? Go: now!", "It weighs 2_kg. Ready? Go: now!"},
+      {"RU", "Этап 2 ждёт — 3 секунды", "Этап 2_ждёт_— 3_секунды"},
+      {"RU", "Сложи точки сверху и снизу у всех пяти", "Сложи точки сверху и_снизу у_всех пяти"},
+      {"RU", "В мешке и в коробке", "В_мешке и_в_коробке"},
+      {"DE", "langsam – aber 9 + 9 = 18", "langsam_– aber 9 + 9 = 18"},
+      {"ZH", "正好打气30次！", "正好打气30次！"},
+  };
+  for (const auto& c : cases) {
+    std::string expected;
+    for (const char* p = c.shown; *p; ++p) {
+      if (*p == '_') expected += "\u00A0";
+      else if (*p == '^') expected += "\u202F";
+      else expected += *p;
+    }
+    EXPECT_EQ(applyTypography(c.code, c.written), expected) << c.code << " " << c.written;
+  }
+  std::vector<TableError> errors;
+  LanguageTable t = LanguageTable::parse("Key\tFR\n^a\t+{0} d’énergie ?\n", errors);
+  EXPECT_EQ(t.lookup("FR", "^a", {"10"}), "+10\u00A0d’énergie\u202F?")
+      << "the rules apply to the text as shown, arguments filled in";
 }
 
 }  // namespace

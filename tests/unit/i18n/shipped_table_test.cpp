@@ -48,12 +48,19 @@ TEST_F(ShippedTable, LoadsWithAColumnAndATextForEveryLanguage) {
 }
 
 TEST_F(ShippedTable, EveryCharacterOfEveryTranslationIsInTheFontChain) {
-  FontChain fonts(nullptr, {{PZ_ASSET_DIR "/fonts/NotoSans-Bold.ttf", true},
-                            {PZ_ASSET_DIR "/fonts/NotoSans-Regular.ttf", false},
-                            {PZ_ASSET_DIR "/fonts/DroidSansFallbackFull.ttf", false}});
+  // The shipped faces, cut to what the table uses: each language through its own chain, as
+  // it is shown, with the typography rules' no-break spaces.
+  const std::string f = PZ_ASSET_DIR "/fonts/";
+  FontChain fonts(nullptr, {{f + "NotoSans-Bold.ttf", true},
+                            {f + "NotoSansSC-Bold.otf", true, "ZH"},
+                            {f + "NotoSansJP-Bold.otf", true, "JA"},
+                            {f + "NotoSans-Regular.ttf", false},
+                            {f + "NotoSansSC-Regular.otf", false, "ZH"},
+                            {f + "NotoSansJP-Regular.otf", false, "JA"}});
   ASSERT_TRUE(fonts.covers(U'A')) << "fonts missing from " PZ_ASSET_DIR "/fonts";
   int checked = 0;
   for (std::string_view code : kLanguageCodes) {
+    fonts.setLanguage(code);
     for (const std::string& key : table.keys()) {
       std::string shown = table.lookup(code, key);
       for (char32_t c : fonts.missingGlyphs(shown))

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "render_fixture.h"
 
@@ -12,7 +14,21 @@ namespace {
 class FontChainTest : public HeadlessTest {
  protected:
   std::vector<FontFace> gameFaces() const {
-    return {{kNotoRegular, false}, {kNotoBold, true}, {kDroidFallback, false}};
+    return {{kNotoRegular, false}, {kNotoBold, true}, {kCjkRegular, false}};
+  }
+  // The shipped chain, as the engine builds it.
+  static std::vector<FontFace> shippedFaces() {
+    const std::string& f = kShippedFonts;
+    return {{f + "NotoSans-Bold.ttf", true},          {f + "NotoSansSC-Bold.otf", true, "ZH"},
+            {f + "NotoSansJP-Bold.otf", true, "JA"},  {f + "NotoSans-Regular.ttf", false},
+            {f + "NotoSansSC-Regular.otf", false, "ZH"}, {f + "NotoSansJP-Regular.otf", false, "JA"}};
+  }
+  static std::string pixels(SDL_Surface* s) {
+    if (!s) return {};
+    std::string out;
+    for (int y = 0; y < s->h; ++y)
+      out.append(static_cast<const char*>(s->pixels) + y * s->pitch, std::size_t(s->w) * 4);
+    return out;
   }
 
   // Width of utf8 in one font file, straight from the font library.
@@ -60,8 +76,8 @@ TEST_F(FontChainTest, EachCharacterComesFromTheFirstFontThatHasIt) {
   // drew them.
   FontChain fonts(renderer(), gameFaces());
   const int latin = widthIn(kNotoRegular, "Hello", 48);
-  const int cjk = widthIn(kDroidFallback, "猜", 48);
-  ASSERT_NE(latin, widthIn(kDroidFallback, "Hello", 48));
+  const int cjk = widthIn(kCjkRegular, "猜", 48);
+  ASSERT_NE(latin, widthIn(kCjkRegular, "Hello", 48));
   TextStyle style;
   style.sizePx = 48;
   EXPECT_EQ(fonts.text("Hello", style).width, latin);
@@ -85,18 +101,21 @@ TEST_F(FontChainTest, WrapsLongTextInEveryScriptWithinTheWidth) {
   FontChain fonts(renderer(), gameFaces());
   TextStyle style;
   style.sizePx = 36;
-  const int oneLine = fonts.text("Ag", style).height;
-  ASSERT_GT(oneLine, 0);
+  // A CJK face is taller than the Latin one, so a line's height depends on the text.
+  const int latinLine = fonts.text("Ag", style).height;
+  const int cjkLine = fonts.text("Ag猜", style).height;
+  ASSERT_GT(latinLine, 0);
   const struct {
     const char* text;
     int wrap;
+    bool cjk;
   } cases[] = {
-      {"The quick brown fox jumps over the lazy dog and keeps on running far away", 300},
-      {"Съешь же ещё этих мягких французских булок, да выпей чаю", 300},
-      {"猜猜看这是什么东西我们一起来猜一猜吧", 300},  // no spaces at all
-      {"ひらがなとカタカナをいっしょにつかいます。", 250},
-      {"Mixed 猜猜看 text with Жук and ひらがな in one sentence", 280},
-      {"Supercalifragilisticexpialidociously", 120},  // one word wider than the line
+      {"The quick brown fox jumps over the lazy dog and keeps on running far away", 300, false},
+      {"Съешь же ещё этих мягких французских булок, да выпей чаю", 300, false},
+      {"猜猜看这是什么东西我们一起来猜一猜吧", 300, true},  // no spaces at all
+      {"ひらがなとカタカナをいっしょにつかいます。", 250, true},
+      {"Mixed 猜猜看 text with Жук and ひらがな in one sentence", 280, true},
+      {"Supercalifragilisticexpialidociously", 120, false},  // one word wider than the line
   };
   for (const auto& c : cases) {
     style.wrapWidth = c.wrap;
@@ -104,10 +123,94 @@ TEST_F(FontChainTest, WrapsLongTextInEveryScriptWithinTheWidth) {
     ASSERT_NE(image.texture, nullptr) << c.text;
     EXPECT_LE(image.width, c.wrap) << c.text;
     EXPECT_GT(image.width, c.wrap / 2) << c.text << ": lines are filled";
+    const int oneLine = c.cjk ? cjkLine : latinLine;
     EXPECT_GE(image.height, 2 * oneLine) << c.text;
     style.wrapWidth = 0;
     EXPECT_EQ(fonts.text(c.text, style).height, oneLine) << c.text << " unwrapped is one line";
   }
+}
+
+TEST_F(FontChainTest, ChineseAndJapaneseEachDrawInTheirOwnFace) {
+  // 骨 is drawn differently in Chinese and in Japanese; each language takes its own face first
+  // and its own bold, never a regular face thickened.
+  FontChain fonts(nullptr, shippedFaces());
+  for (bool bold : {false, true}) {
+    TextStyle style;
+    style.sizePx = 64;
+    style.bold = bold;
+    const std::string weight = bold ? "Bold" : "Regular";
+    FontChain sc(nullptr, {{kShippedFonts + "NotoSansSC-" + weight + ".otf", bold}});
+    FontChain jp(nullptr, {{kShippedFonts + "NotoSansJP-" + weight + ".otf", bold}});
+    const std::string scBone = pixels(sc.renderSurface("骨", style).get());
+    const std::string jpBone = pixels(jp.renderSurface("骨", style).get());
+    ASSERT_FALSE(scBone.empty());
+    ASSERT_NE(scBone, jpBone);
+    fonts.setLanguage("ZH");
+    EXPECT_EQ(pixels(fonts.renderSurface("骨", style).get()), scBone) << weight;
+    fonts.setLanguage("JA");
+    EXPECT_EQ(pixels(fonts.renderSurface("骨", style).get()), jpBone) << weight;
+  }
+}
+
+TEST_F(FontChainTest, BreaksLinesWhereTheLanguageAllows) {
+  FontChain fonts(nullptr, shippedFaces());
+  TextStyle style;
+  style.sizePx = 40;
+  // Each case: the text, a width that makes it wrap, a line start and a line end that must
+  // never occur.
+  const struct {
+    const char* language;
+    const char* text;
+    int wrap;
+    std::vector<std::string> neverStarts;
+    std::vector<std::string> neverEnds;
+  } cases[] = {
+      // The no-break spaces the French rules put in: "30 fois !" and "2 kg" stay whole.
+      {"FR", "Pompe exactement 30\u00A0fois\u202F! Il pèse 2\u00A0kg\u202F!", 330,
+       {"fois", "!", "kg"}, {"30", "2"}},
+      {"JA", "こんにちは！問題を読んで正しい答えをタップしよう。迷ったら「ヒント」をタップ。", 420,
+       {"。", "！", "」", "っ", "ッ", "ー"}, {"「"}},
+      {"JA", "ぼくが6歳のとき、弟はぼくの半分の年だった。いまぼくは26歳。弟は何歳？", 300,
+       {"歳", "？", "、", "。"}, {"6", "2"}},
+      {"ZH", "袋子里有10颗红弹珠和10颗蓝弹珠。不看的话，至少要拿出几颗，才能保证有两颗同色？", 360,
+       {"，", "。", "？", "颗"}, {"1", "0"}},
+  };
+  for (const auto& c : cases) {
+    fonts.setLanguage(c.language);
+    style.wrapWidth = c.wrap;
+    const std::vector<std::string> lines = fonts.lines(c.text, style);
+    ASSERT_GE(lines.size(), 2u) << c.text;
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      joined += lines[i];
+      for (const std::string& s : c.neverStarts)
+        EXPECT_NE(lines[i].rfind(s, 0), 0u) << c.language << " line " << i << ": " << lines[i];
+      for (const std::string& e : c.neverEnds)
+        EXPECT_FALSE(lines[i].size() >= e.size() &&
+                     lines[i].compare(lines[i].size() - e.size(), e.size(), e) == 0)
+            << c.language << " line " << i << ": " << lines[i];
+    }
+    std::string expected = c.text;
+    std::erase(expected, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, expected) << "nothing lost or added but spaces at a break";
+  }
+}
+
+TEST_F(FontChainTest, WrappedLinesAreBalanced) {
+  // Filled greedily, "dice." would stand alone on the last line.
+  FontChain fonts(nullptr, shippedFaces());
+  TextStyle style;
+  style.sizePx = 40;
+  const std::string text = "Add up the dots on the top and the bottom faces of all five dice.";
+  style.wrapWidth = 0;
+  const int full = fonts.renderSurface(text, style)->w;
+  style.wrapWidth = full - 20;
+  const std::vector<std::string> lines = fonts.lines(text, style);
+  ASSERT_EQ(lines.size(), 2u);
+  const double shorter = double(std::min(lines[0].size(), lines[1].size()));
+  EXPECT_GT(shorter / double(std::max(lines[0].size(), lines[1].size())), 0.7)
+      << lines[0] << " | " << lines[1];
 }
 
 TEST_F(FontChainTest, NewlinesBreakLinesAndEmptyTextHasNoTexture) {

@@ -18,8 +18,10 @@ namespace pz::test {
 
 inline const std::string kNotoRegular = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 inline const std::string kNotoBold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
-inline const std::string kDroidFallback =
-    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+// The first face of the collection is the Japanese one.
+inline const std::string kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+// The shipped faces, cut at build time to the characters the game shows.
+inline const std::string kShippedFonts = PZ_ASSET_DIR "/fonts/";
 inline const std::filesystem::path kEmojiDir =
     std::filesystem::path(PZ_SOURCE_DIR) / "node_modules/@twemoji/svg";
 
