@@ -8,11 +8,9 @@
 #include <tuple>
 #include <utility>
 
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include "engine/log/log.h"
+#include "engine/render/break_rules.h"
 #include "engine/render/utf8.h"
 
 namespace pz {
@@ -112,38 +110,7 @@ std::u32string withoutTrailingSpaces(std::u32string s) {
   return s;
 }
 
-// Strict line breaking for Chinese and Japanese keeps small kana and the iteration marks off
-// the start of a line, as their readers expect.
-std::string icuLocale(std::string_view code) {
-  if (code == "ZH") return "zh@lb=strict";
-  if (code == "JA") return "ja@lb=strict";
-  std::string lower;
-  for (char c : code) lower.push_back(char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-  return lower.empty() ? "en" : lower;
-}
-
 }  // namespace
-
-struct FontChain::Breakers {
-  std::unique_ptr<icu::BreakIterator> lines;
-  std::unique_ptr<icu::BreakIterator> words;
-
-  explicit Breakers(std::string_view code) {
-    const icu::Locale locale(icuLocale(code).c_str());
-    UErrorCode status = U_ZERO_ERROR;
-    lines.reset(icu::BreakIterator::createLineInstance(locale, status));
-    if (U_FAILURE(status)) {
-      log().error(std::string("no line breaking rules: ") + u_errorName(status));
-      lines.reset();
-    }
-    status = U_ZERO_ERROR;
-    words.reset(icu::BreakIterator::createWordInstance(locale, status));
-    if (U_FAILURE(status)) {
-      log().error(std::string("no word breaking rules: ") + u_errorName(status));
-      words.reset();
-    }
-  }
-};
 
 FontChain::FontChain(SDL_Renderer* renderer, std::vector<FontFace> faces, std::size_t cacheBytes)
     : renderer_(renderer), textures_(cacheBytes, 1024) {
@@ -156,7 +123,7 @@ FontChain::FontChain(SDL_Renderer* renderer, std::vector<FontFace> faces, std::s
     faces_.push_back(std::move(face));
   }
   orderFaces();
-  breakers_ = std::make_unique<Breakers>(language_);
+  breakers_ = std::make_unique<BreakRules>(language_);
   if (faces_.empty()) log().error("font chain has no fonts: no text can be drawn");
 }
 
@@ -185,7 +152,7 @@ void FontChain::setLanguage(std::string_view code) {
   if (code == language_) return;
   language_ = std::string(code);
   orderFaces();
-  breakers_ = std::make_unique<Breakers>(language_);
+  breakers_ = std::make_unique<BreakRules>(language_);
   textures_.clear();
 }
 
@@ -293,25 +260,8 @@ FontChain::Line FontChain::shape(std::u32string_view text, const TextStyle& styl
 
 std::vector<std::u32string> FontChain::breakablePieces(std::u32string_view paragraph) {
   if (paragraph.empty()) return {};
-  icu::UnicodeString units;
-  for (char32_t c : paragraph) units.append(UChar32(c));
-  // ICU counts UTF-16 units; the layout counts characters.
-  std::vector<int> at(std::size_t(units.length()) + 1, -1);
-  int n = 0;
-  for (int32_t u = 0; u < units.length(); u = units.moveIndex32(u, 1)) at[std::size_t(u)] = n++;
-  at[std::size_t(units.length())] = n;
-
-  const auto boundaries = [&](icu::BreakIterator* it) {
-    std::vector<bool> marks(paragraph.size() + 1, it == nullptr);
-    if (!it) return marks;
-    it->setText(units);
-    for (int32_t b = it->first(); b != icu::BreakIterator::DONE; b = it->next()) {
-      if (at[std::size_t(b)] >= 0) marks[std::size_t(at[std::size_t(b)])] = true;
-    }
-    return marks;
-  };
-  const std::vector<bool> lineBreaks = boundaries(breakers_->lines.get());
-  const std::vector<bool> wordEnds = boundaries(breakers_->words.get());
+  const std::vector<bool> lineBreaks = breakers_->lineBreaks(paragraph);
+  const std::vector<bool> wordEnds = breakers_->wordEnds(paragraph);
 
   std::vector<std::u32string> pieces;
   std::size_t start = 0;

@@ -19,6 +19,8 @@
 
 namespace pz {
 
+class BreakRules;
+
 struct FontFace {
   FontFace(std::string p, bool b = false, std::string lang = {})
       : path(std::move(p)), bold(b), language(std::move(lang)) {}
@@ -82,7 +84,6 @@ class FontChain {
   void clear() { textures_.clear(); }
 
  private:
-  struct Breakers;  // the line and word break rules of the current language
   struct Face {
     std::string path;
     bool bold = false;
@@ -122,7 +123,7 @@ class FontChain {
   std::vector<int> regular_order_;
   std::vector<int> bold_order_;
   std::string language_;
-  std::unique_ptr<Breakers> breakers_;
+  std::unique_ptr<BreakRules> breakers_;  // the current language's
   std::map<std::tuple<int, int, bool>, FontPtr> fonts_;
   std::unordered_set<char32_t> reported_missing_;
   TextureLru textures_;
