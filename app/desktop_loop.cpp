@@ -8,20 +8,20 @@
 #include "engine/log/log.h"
 #include "engine/render/render_target.h"
 #include "engine/runtime/engine.h"
+#include "platform/desktop_keys.h"
 
 namespace pz {
 
 namespace {
 
 // The desktop stands in for the phone: the mouse is a finger, a held Ctrl or Shift adds a
-// second finger mirrored about the press point (pinches), W A S D tilt the phone, Q shakes
-// it, E jolts it toward the player, the arrows drive the input axes and space is the space key.
+// second finger mirrored about the press point (pinches), and the keys of
+// platform/desktop_keys.cpp move the phone, drive the input axes and press space.
 struct VirtualPhone {
   bool mouseDown = false;
   Vec2 mouse, pressAt;
   std::vector<std::pair<SDL_FingerID, Vec2>> touches;
   SDL_Sensor* accel = nullptr;
-  uint64_t frame = 0;
 
   std::vector<Vec2> fingers(bool mirror) const {
     std::vector<Vec2> out;
@@ -33,30 +33,11 @@ struct VirtualPhone {
     return out;
   }
 
-  Vec3 acceleration(const Uint8* keys) {
-    if (accel) {
-      float d[3] = {0, 0, 0};
-      if (SDL_SensorGetData(accel, d, 3) == 0) return {-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f};
-    }
-    Vec3 a{0, -1, 0};
-    if (keys[SDL_SCANCODE_A]) a.x -= 0.6f;
-    if (keys[SDL_SCANCODE_D]) a.x += 0.6f;
-    if (keys[SDL_SCANCODE_W]) {
-      a.y += 0.6f;
-      a.z += 0.6f;
-    }
-    if (keys[SDL_SCANCODE_S]) {
-      a.y -= 0.6f;
-      a.z -= 0.6f;
-    }
-    if (keys[SDL_SCANCODE_Q]) {
-      // A hard shake: across the screen and along it, past what any shake level asks.
-      bool up = frame % 2 == 0;
-      a.x = up ? 5.f : -5.f;
-      if (up) a.y = 6.f;
-    }
-    if (keys[SDL_SCANCODE_E]) a.z = 3.f;  // a jolt toward the player
-    return a;
+  // A real accelerometer, when the machine has one; the keys move the phone on top of it.
+  void readSensor(Input& in) const {
+    float d[3] = {0, 0, 0};
+    if (accel && SDL_SensorGetData(accel, d, 3) == 0)
+      in.setDeviceAcceleration({-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f});
   }
 };
 
@@ -118,30 +99,27 @@ int runDesktop(Engine& engine) {
           std::erase_if(phone.touches, [&](auto& t) { return t.first == e.tfinger.fingerId; });
           break;
         case SDL_KEYDOWN:
-          if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) engine.input().setKey("space", true);
           if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
+          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && !e.key.repeat)
+            pressDesktopKey(engine.input(), *k, true);
           break;
         case SDL_KEYUP:
-          if (e.key.keysym.sym == SDLK_SPACE) engine.input().setKey("space", false);
+          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode)) pressDesktopKey(engine.input(), *k, false);
           break;
         default:
           break;
       }
     }
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
     bool mirror = (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0;
     Input& in = engine.input();
     in.setFingers(phone.fingers(mirror));
-    in.acceleration = phone.acceleration(keys);
-    in.horizontal = float(keys[SDL_SCANCODE_RIGHT]) - float(keys[SDL_SCANCODE_LEFT]);
-    in.vertical = float(keys[SDL_SCANCODE_UP]) - float(keys[SDL_SCANCODE_DOWN]);
+    phone.readSensor(in);
     SDL_ShowCursor(in.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
 
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
     last = now;
     engine.frame(std::clamp(dt, 0.001f, 0.1f));
-    ++phone.frame;
     // Without vsync, keep to about 60 frames a second.
     Uint64 spent = SDL_GetPerformanceCounter() - now;
     double ms = 1000.0 * double(spent) / double(SDL_GetPerformanceFrequency());

@@ -268,9 +268,12 @@ constexpr std::array<CommandSyntax, 33> kCommands{{
        out.value = p.number("axis value");
        return {CommandKind::Axis, out};
      }},
-    {"press-key", "press-key space",
+    {"press-key", "press-key KEY [frames N]",
      [](LineParser& p) -> Parsed {
-       return {CommandKind::PressKey, PressKeyArgs{p.choice<KeyName>("key")}};
+       PressKeyArgs out;
+       out.key = p.choice<KeyName>("key");
+       out.frames = p.optionalFrames(1);
+       return {CommandKind::PressKey, out};
      }},
     {"call", "call TARGET.HANDLER",
      [](LineParser& p) -> Parsed {

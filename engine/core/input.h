@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/motion.h"
 
 namespace pz {
 
@@ -18,7 +19,11 @@ struct Touch {
 class Input {
  public:
   // Where the fingers are this frame (the first one is the pointer); an empty list lifts all.
+  // The platform calls this once a frame; stand-in fingers (below) follow after these.
   void setFingers(const std::vector<Vec2>& fingers);
+  // Called once per frame by the engine before the physics steps: a moving stand-in
+  // gesture gives this frame's acceleration, and once none moves the device's returns.
+  void beginFrame(float dt);
   // Called once per frame by the engine after callbacks ran: ages the edge flags.
   void endFrame();
 
@@ -30,7 +35,26 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
 
   // Acceleration in g in the device's axes; (0, -1, 0) when the phone rests upright.
+  // What the levels read: the device's reading, or the stand-in's while a gesture moves.
   Vec3 acceleration{0, -1, 0};
+  // The accelerometer's own reading (a sensor, or a play script's `accel`).
+  void setDeviceAcceleration(Vec3 a);
+  // Gestures held by keys or the on-screen pad.
+  MotionStandIn motion;
+  // False when the device gives no motion readings at all (no sensor, or a browser that
+  // refuses them): the game then plays without motion as if the player had chosen it.
+  bool motionAvailable = true;
+
+  // Stand-in fingers for one hand: they count as touches, after the real ones, but never
+  // as the pointer, so they press nothing. A resting one stays where it is put until taken
+  // away (gone from the touches at once); a pinch moves two apart or together.
+  void restFinger(bool on, Vec2 at = {});
+  bool fingerResting() const { return rest_; }
+  // Two fingers around `centre` change their gap by `pixels` (out > 0, in < 0) over
+  // `frames` frames; another pinch while one runs carries on from where it is.
+  void standInPinch(Vec2 centre, float pixels, int frames);
+  bool standInPinching() const { return pinch_placed_ || pinch_frames_ > 0; }
+  static constexpr float kPinchStartGap = 60;  // px between the two fingers as a pinch out starts
   float horizontal = 0;  // axis "Horizontal"
   float vertical = 0;    // axis "Vertical"
   float axis(const std::string& name) const;
@@ -42,8 +66,17 @@ class Input {
   bool cursorVisible = true;
 
  private:
-  std::vector<Vec2> fingers_;
+  std::vector<Vec2> standIns();
+  std::vector<Vec2> fingers_, all_;  // the real ones; real and stand-ins as last touched
   std::vector<Touch> touches_;
+  Vec3 device_{0, -1, 0};
+  bool standing_in_ = false;
+  bool rest_ = false;
+  Vec2 rest_at_;
+  Vec2 pinch_centre_;
+  float pinch_gap_ = 0, pinch_target_ = 0;
+  int pinch_frames_ = 0;  // frames still to move; once placed and still, the fingers lift
+  bool pinch_placed_ = false;
   Vec2 pointer_;
   bool pressed_ = false, released_ = false;
   std::set<std::string> keys_, keysDown_;
