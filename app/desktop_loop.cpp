@@ -14,22 +14,19 @@ namespace pz {
 
 namespace {
 
-// The desktop stands in for the phone: the mouse is a finger, a held Ctrl or Shift adds a
-// second finger mirrored about the press point (pinches), and the keys of
-// platform/desktop_keys.cpp move the phone, drive the input axes and press space.
+// The desktop stands in for the phone: the mouse is a finger, and the keys of
+// platform/desktop_keys.cpp add a mirrored second finger (Ctrl, Shift), move the phone,
+// drive the input axes and press space.
 struct VirtualPhone {
   bool mouseDown = false;
-  Vec2 mouse, pressAt;
+  Vec2 mouse;
   std::vector<std::pair<SDL_FingerID, Vec2>> touches;
   SDL_Sensor* accel = nullptr;
 
-  std::vector<Vec2> fingers(bool mirror) const {
+  std::vector<Vec2> fingers() const {
     std::vector<Vec2> out;
     for (auto& t : touches) out.push_back(t.second);
-    if (out.empty() && mouseDown) {
-      out.push_back(mouse);
-      if (mirror) out.push_back(pressAt * 2.f - mouse);
-    }
+    if (out.empty() && mouseDown) out.push_back(mouse);
     return out;
   }
 
@@ -75,7 +72,7 @@ int runDesktop(Engine& engine) {
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
             phone.mouseDown = true;
-            phone.mouse = phone.pressAt = {float(e.button.x), float(e.button.y)};
+            phone.mouse = {float(e.button.x), float(e.button.y)};
           }
           break;
         case SDL_MOUSEBUTTONUP:
@@ -110,9 +107,8 @@ int runDesktop(Engine& engine) {
           break;
       }
     }
-    bool mirror = (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0;
     Input& in = engine.input();
-    in.setFingers(phone.fingers(mirror));
+    in.setFingers(phone.fingers());
     phone.readSensor(in);
     SDL_ShowCursor(in.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
 

@@ -19,6 +19,10 @@ const std::vector<DesktopKey>& desktopKeys() {
       {"up", SDL_SCANCODE_UP, D::Axis, {}, "", true, 1},
       {"down", SDL_SCANCODE_DOWN, D::Axis, {}, "", true, -1},
       {"space", SDL_SCANCODE_SPACE, D::Key, {}, "space"},
+      {"ctrl", SDL_SCANCODE_LCTRL, D::SecondFinger},
+      {"shift", SDL_SCANCODE_LSHIFT, D::SecondFinger},
+      {"right-ctrl", SDL_SCANCODE_RCTRL, D::SecondFinger},
+      {"right-shift", SDL_SCANCODE_RSHIFT, D::SecondFinger},
   };
   return keys;
 }
@@ -42,6 +46,9 @@ void pressDesktopKey(Input& in, const DesktopKey& k, bool down) {
       break;
     case DesktopKey::Does::Gesture:
       in.motion.hold(k.gesture, down);
+      break;
+    case DesktopKey::Does::SecondFinger:
+      in.holdMirrorFinger(down);
       break;
     case DesktopKey::Does::Axis:
       (k.vertical ? in.vertical : in.horizontal) += down ? k.sign : -k.sign;

@@ -12,7 +12,7 @@
 namespace pz {
 
 struct DesktopKey {
-  enum class Does { Key, Gesture, Axis };
+  enum class Does { Key, Gesture, Axis, SecondFinger };
   std::string_view name;  // as play scripts and the README write it: "space", "w", "left"
   SDL_Scancode code;
   Does does;

@@ -789,9 +789,9 @@ class FileRun {
         const auto& k = c.as<PressKeyArgs>();
         const DesktopKey* key = desktopKeyNamed(toWord(k.key));
         if (!key) throw ScriptError{"the desktop has no key " + std::string(toWord(k.key))};
-        pressDesktopKey(engine().input(), *key, true);
-        frames(k.frames);
-        pressDesktopKey(engine().input(), *key, false);
+        if (k.hold != KeyHold::Up) pressDesktopKey(engine().input(), *key, true);
+        if (k.hold == KeyHold::Frames) frames(k.frames);
+        if (k.hold != KeyHold::Down) pressDesktopKey(engine().input(), *key, false);
         break;
       }
       case CommandKind::Call: {

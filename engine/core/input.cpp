@@ -4,7 +4,7 @@
 
 namespace pz {
 
-std::vector<Vec2> Input::standIns() {
+std::vector<Vec2> Input::standIns(const std::vector<Vec2>& real) {
   if (pinch_placed_ && pinch_frames_ == 0) {
     // The pinch has ended: both lift, and a resting finger comes back a frame later as new.
     pinch_placed_ = false;
@@ -20,6 +20,12 @@ std::vector<Vec2> Input::standIns() {
     float h = pinch_gap_ / 2;
     return {{pinch_centre_.x - h, pinch_centre_.y}, {pinch_centre_.x + h, pinch_centre_.y}};
   }
+  if (mirror_holds_ > 0 && real.size() == 1) {
+    if (!mirroring_) mirror_anchor_ = real[0];
+    mirroring_ = true;
+    return {mirror_anchor_ * 2.f - real[0]};
+  }
+  mirroring_ = false;
   if (rest_) return {rest_at_};
   return {};
 }
@@ -27,7 +33,7 @@ std::vector<Vec2> Input::standIns() {
 void Input::setFingers(const std::vector<Vec2>& fingers) {
   bool wasHeld = !fingers_.empty();
   std::vector<Vec2> all = fingers;
-  for (Vec2 p : standIns()) all.push_back(p);
+  for (Vec2 p : standIns(fingers)) all.push_back(p);
   std::vector<Touch> next;
   for (size_t i = 0; i < all.size(); ++i) {
     Touch t;

@@ -1,5 +1,6 @@
 #pragma once
 // Input state for one frame, fed by the window's events or by a play script.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ class Input {
   // `frames` frames; another pinch while one runs carries on from where it is.
   void standInPinch(Vec2 centre, float pixels, int frames);
   bool standInPinching() const { return pinch_placed_ || pinch_frames_ > 0; }
+  // The desktop's second finger (Ctrl or Shift held, counted): while exactly one real
+  // finger is down, another mirrors it about where it was when the mirror began, so a
+  // drag is a pinch and a press is a two-finger touch.
+  void holdMirrorFinger(bool down) { mirror_holds_ = std::max(0, mirror_holds_ + (down ? 1 : -1)); }
   static constexpr float kPinchStartGap = 60;  // px between the two fingers as a pinch out starts
   float horizontal = 0;  // axis "Horizontal"
   float vertical = 0;    // axis "Vertical"
@@ -66,7 +71,7 @@ class Input {
   bool cursorVisible = true;
 
  private:
-  std::vector<Vec2> standIns();
+  std::vector<Vec2> standIns(const std::vector<Vec2>& real);
   std::vector<Vec2> fingers_, all_;  // the real ones; real and stand-ins as last touched
   std::vector<Touch> touches_;
   Vec3 device_{0, -1, 0};
@@ -77,6 +82,9 @@ class Input {
   float pinch_gap_ = 0, pinch_target_ = 0;
   int pinch_frames_ = 0;  // frames still to move; once placed and still, the fingers lift
   bool pinch_placed_ = false;
+  int mirror_holds_ = 0;
+  bool mirroring_ = false;
+  Vec2 mirror_anchor_;
   Vec2 pointer_;
   bool pressed_ = false, released_ = false;
   std::set<std::string> keys_, keysDown_;

@@ -186,6 +186,34 @@ TEST(InputStandIn, APinchMovesTwoFingersApartThenLiftsThem) {
               Input::kPinchStartGap - 30, 0.01);
 }
 
+TEST(InputStandIn, CtrlOrShiftMirrorsTheOneFingerIntoAPinch) {
+  Input in;
+  const DesktopKey& ctrl = *desktopKeyNamed("ctrl");
+  const DesktopKey& shift = *desktopKeyNamed("shift");
+  pressDesktopKey(in, ctrl, true);
+  in.setFingers({});
+  EXPECT_EQ(in.touchCount(), 0) << "no finger, nothing to mirror";
+  in.setFingers({{300, 600}});
+  EXPECT_EQ(in.touchCount(), 2);
+  EXPECT_EQ(in.pointerPosition(), (Vec2{300, 600}));
+  in.endFrame();
+  in.setFingers({{340, 600}});
+  EXPECT_EQ(in.touches()[1].position, (Vec2{260, 600}));
+  EXPECT_EQ(in.touches()[1].delta, (Vec2{-40, 0}));
+  // Both held, one let go: still mirrored; both let go: one finger.
+  pressDesktopKey(in, shift, true);
+  pressDesktopKey(in, ctrl, false);
+  in.setFingers({{350, 600}});
+  EXPECT_EQ(in.touchCount(), 2);
+  pressDesktopKey(in, shift, false);
+  in.setFingers({{350, 600}});
+  EXPECT_EQ(in.touchCount(), 1);
+  // Two real fingers are not mirrored again.
+  pressDesktopKey(in, ctrl, true);
+  in.setFingers({{100, 100}, {200, 200}});
+  EXPECT_EQ(in.touchCount(), 2);
+}
+
 TEST(DesktopKeys, EveryGestureHasOneKeyAndEveryKeyOneName) {
   std::set<int> gestures;
   std::set<std::string_view> names;

@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "bad accelerometer reading 'resting'; expected x,y,z with decimal numbers and no "
                   "spaces"},
         ErrorCase{"press-key enter",
-                  "unknown key 'enter'; expected space, w, a, s, d, r, q, e, z, x, left, right, up or "
-                  "down"}));
+                  "unknown key 'enter'; expected space, w, a, s, d, r, q, e, z, x, left, right, up, "
+                  "down, ctrl or shift"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ParseRejects,
