@@ -35,7 +35,7 @@ class MotionStandIn {
   static float pulseSeconds(Gesture g);
 
   // Readings, past every threshold a level asks for and no further than a hand would go.
-  static constexpr float kTilt = 0.6f;   // a held tilt rolls, and stops at a bump
+  static constexpr float kTilt = 0.5f;   // a held tilt rolls, and stops at a bump
   static constexpr float kFlick = 3.f;   // across the screen
   static constexpr float kJolt = 3.f;    // through the screen, toward the player
   static constexpr float kShakeX = 5.f;  // a hard shake, across and along the screen
