@@ -97,6 +97,10 @@ void MotionPad::update() {
   shown_ = shown;
 }
 
+void MotionPad::onDestroy() {
+  if (shown_) release();
+}
+
 void MotionPad::release() {
   input().motion.clear();
   input().restFinger(false);

@@ -45,6 +45,8 @@ class MotionPad : public Component {
  public:
   void start() override;
   void update() override;
+  // Leaving the scene (home, the next stage) lets go too.
+  void onDestroy() override;
 
   float pitch = 0.58f;  // world units between key centres
 

@@ -64,6 +64,17 @@ TEST_F(MotionPadTest, AKeyFeedsTheLevelAndTheHiddenPadLetsGo) {
   EXPECT_EQ(input().acceleration, (Vec3{0, -1, 0}));
 }
 
+TEST_F(MotionPadTest, LeavingTheSceneLetsGoOfTheTiltAndTheFinger) {
+  chooseMotionFree(store(), true);
+  loadPad();
+  frame();
+  tap("Left");
+  input().restFinger(true, {100, 100});
+  load(R"({"id": "plain", "name": "Plain"})");
+  EXPECT_FALSE(input().motion.anyMoving());
+  EXPECT_FALSE(input().fingerResting());
+}
+
 TEST_F(MotionPadTest, AKeyWithAnUnknownJobDoesNotLoad) {
   std::string error = loadError(R"({"id": "k", "components": [{"class": "PadKey", "job": "wiggle"}]})");
   EXPECT_NE(error.find("unknown job \"wiggle\""), std::string::npos) << error;
