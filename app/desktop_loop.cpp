@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/log/log.h"
 #include "engine/render/render_target.h"
@@ -22,6 +23,7 @@ struct VirtualPhone {
   Vec2 mouse;
   std::vector<std::pair<SDL_FingerID, Vec2>> touches;
   SDL_Sensor* accel = nullptr;
+  std::set<const DesktopKey*> keysDown;
 
   std::vector<Vec2> fingers() const {
     std::vector<Vec2> out;
@@ -97,11 +99,14 @@ int runDesktop(Engine& engine) {
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
-          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && !e.key.repeat)
+          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && phone.keysDown.insert(k).second)
             pressDesktopKey(engine.input(), *k, true);
           break;
         case SDL_KEYUP:
-          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode)) pressDesktopKey(engine.input(), *k, false);
+          // Only keys that went down here come up: one held since before the window opened
+          // would otherwise leave its axis pushed the other way.
+          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && phone.keysDown.erase(k))
+            pressDesktopKey(engine.input(), *k, false);
           break;
         default:
           break;
