@@ -4,62 +4,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "app/record/recorder.h"
 #include "engine/log/log.h"
 #include "engine/render/render_target.h"
 #include "engine/runtime/engine.h"
+#include "platform/desktop_keys.h"
 
 namespace pz {
 
 namespace {
 
-// The desktop stands in for the phone: the mouse is a finger, a held Ctrl or Shift adds a
-// second finger mirrored about the press point (pinches), W A S D tilt the phone, Q shakes
-// it, E jolts it toward the player, the arrows drive the input axes and space is the space key.
+// The desktop stands in for the phone: the mouse is a finger, and the keys of
+// platform/desktop_keys.cpp add a mirrored second finger (Ctrl, Shift), move the phone,
+// drive the input axes and press space.
 struct VirtualPhone {
   bool mouseDown = false;
-  Vec2 mouse, pressAt;
+  Vec2 mouse;
   std::vector<std::pair<SDL_FingerID, Vec2>> touches;
   SDL_Sensor* accel = nullptr;
   uint64_t frame = 0;
-  // Keys held, from the key events: pushed events (tests) never reach SDL's own key state.
-  Uint8 held[SDL_NUM_SCANCODES] = {};
+  std::set<const DesktopKey*> keysDown;
 
-  std::vector<Vec2> fingers(bool mirror) const {
+  std::vector<Vec2> fingers() const {
     std::vector<Vec2> out;
     for (auto& t : touches) out.push_back(t.second);
-    if (out.empty() && mouseDown) {
-      out.push_back(mouse);
-      if (mirror) out.push_back(pressAt * 2.f - mouse);
-    }
+    if (out.empty() && mouseDown) out.push_back(mouse);
     return out;
   }
 
-  Vec3 acceleration(const Uint8* keys) {
-    if (accel) {
-      float d[3] = {0, 0, 0};
-      if (SDL_SensorGetData(accel, d, 3) == 0) return {-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f};
-    }
-    Vec3 a{0, -1, 0};
-    if (keys[SDL_SCANCODE_A]) a.x -= 0.6f;
-    if (keys[SDL_SCANCODE_D]) a.x += 0.6f;
-    if (keys[SDL_SCANCODE_W]) {
-      a.y += 0.6f;
-      a.z += 0.6f;
-    }
-    if (keys[SDL_SCANCODE_S]) {
-      a.y -= 0.6f;
-      a.z -= 0.6f;
-    }
-    if (keys[SDL_SCANCODE_Q]) {
-      // A hard shake: across the screen and along it, past what any shake level asks.
-      bool up = frame % 2 == 0;
-      a.x = up ? 5.f : -5.f;
-      if (up) a.y = 6.f;
-    }
-    if (keys[SDL_SCANCODE_E]) a.z = 3.f;  // a jolt toward the player
-    return a;
+  // A real accelerometer, when the machine has one; the keys move the phone on top of it.
+  void readSensor(Input& in) const {
+    float d[3] = {0, 0, 0};
+    if (accel && SDL_SensorGetData(accel, d, 3) == 0)
+      in.setDeviceAcceleration({-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f});
   }
 };
 
@@ -103,7 +82,7 @@ int runDesktop(Engine& engine, const DesktopOptions& options) {
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
             phone.mouseDown = true;
-            phone.mouse = phone.pressAt = {float(e.button.x), float(e.button.y)};
+            phone.mouse = {float(e.button.x), float(e.button.y)};
           }
           break;
         case SDL_MOUSEBUTTONUP:
@@ -128,27 +107,24 @@ int runDesktop(Engine& engine, const DesktopOptions& options) {
           std::erase_if(phone.touches, [&](auto& t) { return t.first == e.tfinger.fingerId; });
           break;
         case SDL_KEYDOWN:
-          phone.held[e.key.keysym.scancode] = 1;
-          if (e.key.keysym.scancode == SDL_SCANCODE_F9 && !e.key.repeat && rec) rec->checkpoint(engine);
-          if (e.key.keysym.scancode == SDL_SCANCODE_SPACE && !e.key.repeat) engine.input().setKey("space", true);
           if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
+          if (e.key.keysym.scancode == SDL_SCANCODE_F9 && !e.key.repeat && rec) rec->checkpoint(engine);
+          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && phone.keysDown.insert(k).second)
+            pressDesktopKey(engine.input(), *k, true);
           break;
         case SDL_KEYUP:
-          phone.held[e.key.keysym.scancode] = 0;
-          if (e.key.keysym.scancode == SDL_SCANCODE_SPACE) engine.input().setKey("space", false);
+          // Only keys that went down here come up: one held since before the window opened
+          // would otherwise leave its axis pushed the other way.
+          if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && phone.keysDown.erase(k))
+            pressDesktopKey(engine.input(), *k, false);
           break;
         default:
           break;
       }
     }
-    const Uint8* keys = phone.held;
-    bool mirror = keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL] || keys[SDL_SCANCODE_LSHIFT] ||
-                  keys[SDL_SCANCODE_RSHIFT];
     Input& in = engine.input();
-    in.setFingers(phone.fingers(mirror));
-    in.acceleration = phone.acceleration(keys);
-    in.horizontal = float(keys[SDL_SCANCODE_RIGHT]) - float(keys[SDL_SCANCODE_LEFT]);
-    in.vertical = float(keys[SDL_SCANCODE_UP]) - float(keys[SDL_SCANCODE_DOWN]);
+    in.setFingers(phone.fingers());
+    phone.readSensor(in);
     SDL_ShowCursor(in.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
 
     Uint64 now = SDL_GetPerformanceCounter();

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/play/script.h"
+#include "app/play/script_words.h"
 #include "app/play/service_hooks.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/parts/animator.h"
@@ -24,6 +25,7 @@
 #include "game/core/game_context.h"
 #include "game/game.h"
 #include "game/settings.h"
+#include "platform/desktop_keys.h"
 #include "platform/device.h"
 
 namespace pz::play {
@@ -834,7 +836,7 @@ class FileRun {
       }
       case CommandKind::Accel: {
         const auto& a = c.as<AccelArgs>();
-        engine().input().acceleration = {float(a.x), float(a.y), float(a.z)};
+        engine().input().setDeviceAcceleration({float(a.x), float(a.y), float(a.z)});
         break;
       }
       case CommandKind::Axis: {
@@ -842,11 +844,16 @@ class FileRun {
         (a.axis == InputAxis::Horizontal ? engine().input().horizontal : engine().input().vertical) = float(a.value);
         break;
       }
-      case CommandKind::PressKey:
-        engine().input().setKey("space", true);
-        frame();
-        engine().input().setKey("space", false);
+      case CommandKind::PressKey: {
+        // The same table the window's keyboard goes through.
+        const auto& k = c.as<PressKeyArgs>();
+        const DesktopKey* key = desktopKeyNamed(toWord(k.key));
+        if (!key) throw ScriptError{"the desktop has no key " + std::string(toWord(k.key))};
+        if (k.hold != KeyHold::Up) pressDesktopKey(engine().input(), *key, true);
+        if (k.hold == KeyHold::Frames) frames(k.frames);
+        if (k.hold != KeyHold::Down) pressDesktopKey(engine().input(), *key, false);
         break;
+      }
       case CommandKind::Call: {
         const auto& m = c.as<CallArgs>().handler;
         Component* comp = resolveComponent(m.owner);

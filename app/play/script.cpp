@@ -269,9 +269,17 @@ constexpr std::array<CommandSyntax, 33> kCommands{{
        out.value = p.number("axis value");
        return {CommandKind::Axis, out};
      }},
-    {"press-key", "press-key space",
+    {"press-key", "press-key KEY [frames N|down|up]",
      [](LineParser& p) -> Parsed {
-       return {CommandKind::PressKey, PressKeyArgs{p.choice<KeyName>("key")}};
+       PressKeyArgs out;
+       out.key = p.choice<KeyName>("key");
+       if (p.peek() == "down" || p.peek() == "up") {
+         out.hold = p.peek() == "down" ? KeyHold::Down : KeyHold::Up;
+         p.take(p.peek());
+       } else {
+         out.frames = p.optionalFrames(1);
+       }
+       return {CommandKind::PressKey, out};
      }},
     {"call", "call TARGET.HANDLER",
      [](LineParser& p) -> Parsed {

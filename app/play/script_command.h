@@ -40,7 +40,7 @@ enum class CommandKind {
   Swipe,     // swipe left|right [frames N] -> SwipeArgs
   Accel,     // accel X,Y,Z | accel rest -> AccelArgs
   Axis,      // axis horizontal|vertical V -> AxisArgs
-  PressKey,  // press-key space -> PressKeyArgs
+  PressKey,  // press-key KEY [frames N|down|up] -> PressKeyArgs
   // Direct
   Call,          // call TARGET.HANDLER -> CallArgs
   Set,           // set TARGET.FIELD = VALUE -> SetArgs
@@ -82,7 +82,10 @@ enum class VideoResult { Finished, Skipped, Failed };
 enum class PinchDirection { Out, In };
 enum class SwipeDirection { Left, Right };
 enum class InputAxis { Horizontal, Vertical };
-enum class KeyName { Space };
+// The desktop keys of platform/desktop_keys.cpp, by the names scripts write.
+enum class KeyName { Space, W, A, S, D, R, Q, E, Z, X, Left, Right, Up, Down, Ctrl, Shift };
+// A key tapped for some frames, or put down or let up until the script says otherwise.
+enum class KeyHold { Frames, Down, Up };
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 // A local wall-clock time to the minute, already checked to be a real date.
@@ -212,6 +215,8 @@ struct AxisArgs {
 };
 struct PressKeyArgs {
   KeyName key = KeyName::Space;
+  KeyHold hold = KeyHold::Frames;
+  int frames = 1;  // KeyHold::Frames: held down for that many frames
   bool operator==(const PressKeyArgs&) const = default;
 };
 struct CallArgs {

@@ -158,7 +158,10 @@ std::string dump(const Command& command) {
           },
           [](const AccelArgs& a) { return " " + num(a.x) + "," + num(a.y) + "," + num(a.z); },
           [](const AxisArgs& a) { return " " + std::string(toWord(a.axis)) + " " + num(a.value); },
-          [](const PressKeyArgs& a) { return " " + std::string(toWord(a.key)); },
+          [](const PressKeyArgs& a) {
+            std::string held = a.hold == KeyHold::Down ? " down" : a.hold == KeyHold::Up ? " up" : frames(a.frames);
+            return " " + std::string(toWord(a.key)) + held;
+          },
           [](const CallArgs& a) { return " " + dump(a.handler); },
           [](const SetArgs& a) { return " " + dump(a.field) + " = " + dump(a.value); },
           [](const PairArgs& a) { return " " + dump(a.first) + " with " + dump(a.second); },

@@ -124,8 +124,12 @@ struct Words<InputAxis> {
 
 template <>
 struct Words<KeyName> {
-  static constexpr Table<KeyName, 1> table{{
-      {KeyName::Space, "space"},
+  static constexpr Table<KeyName, 16> table{{
+      {KeyName::Space, "space"}, {KeyName::W, "w"},         {KeyName::A, "a"},   {KeyName::S, "s"},
+      {KeyName::D, "d"},         {KeyName::R, "r"},         {KeyName::Q, "q"},   {KeyName::E, "e"},
+      {KeyName::Z, "z"},         {KeyName::X, "x"},         {KeyName::Left, "left"},
+      {KeyName::Right, "right"}, {KeyName::Up, "up"},       {KeyName::Down, "down"},
+      {KeyName::Ctrl, "ctrl"},   {KeyName::Shift, "shift"},
   }};
 };
 

@@ -185,8 +185,8 @@ void Recorder::beforeFrame(Engine& engine) {
   device_.advance(kFrame);
   Input& in = engine.input();
   // Whatever keys or sensor moved the phone, its reading is what replays.
-  if (!(in.acceleration == accel_)) {
-    accel_ = in.acceleration;
+  if (!(in.nextAcceleration() == accel_)) {
+    accel_ = in.nextAcceleration();
     emit(accel_ == Vec3{0, -1, 0} ? std::string("accel rest")
                                   : "accel " + num(accel_.x) + "," + num(accel_.y) + "," + num(accel_.z));
   }

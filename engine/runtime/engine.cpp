@@ -203,6 +203,7 @@ void Engine::frame(float unscaledDelta) {
   time_.scaledTime += time_.delta;
 
   w.startPending();
+  input_.beginFrame(unscaledDelta);
 
   // Physics: fixed steps of scaled time.
   physics_accumulator_ += double(unscaledDelta) * time_.timeScale;

@@ -14,6 +14,7 @@ inline constexpr const char* Music = "Music";                 // string: "off" m
 inline constexpr const char* Menu = "Menu";                   // string: "on" / "off"
 inline constexpr const char* HasPlayed = "HasPlayed";
 inline constexpr const char* AlreadyAuthenticated = "AlreadyAuthenticated";
+inline constexpr const char* NoMotion = "PlayWithoutMotion";  // 1: the on-screen motion pad
 
 // Hint bought for the level with global number n (1 .. 80).
 inline std::string hint(int globalLevel) { return "Promp" + std::to_string(globalLevel); }

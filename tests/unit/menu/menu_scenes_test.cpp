@@ -1,5 +1,6 @@
 // The shipped main menu and the two stages still to come: they load, hold the parts the
 // buttons rely on, and show every word through a translation key.
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/parts/button.h"
 #include "engine/core/parts/visuals.h"
 #include "engine/render/picture_cache.h"
+#include "platform/desktop_keys.h"
 #include "game/core/keys.h"
 #include "game/i18n/localized_text.h"
 #include "game/menu/buttons.h"
@@ -68,8 +70,17 @@ TEST_F(MenuScenes, TheComingStagesOfferTheWayHomeAndNothingElseToTap) {
 }
 
 // That each key has its texts in every language is the shipped-scenes test's to check.
+// The letters on the controls panel's key caps: the desktop's letter keys, written as capitals.
+std::set<std::string> letterCaps() {
+  std::set<std::string> caps;
+  for (const DesktopKey& k : desktopKeys())
+    if (k.name.size() == 1) caps.insert(std::string(1, char(std::toupper(k.name[0]))));
+  return caps;
+}
+
 TEST_F(MenuScenes, EveryWordShownIsATranslatedKey) {
-  const std::set<std::string> keyCaps = {"Ctrl", "Shift", "W", "A", "S", "D", "Q"};
+  std::set<std::string> keyCaps = letterCaps();
+  keyCaps.insert({"Ctrl", "Shift"});
   for (const char* scene : kScenes) {
     load(scene);
     for (Component* c : world().allComponents()) {
@@ -88,6 +99,16 @@ TEST_F(MenuScenes, EveryWordShownIsATranslatedKey) {
       EXPECT_TRUE(number || keyCaps.count(t)) << who << ": \"" << t << "\" is shown untranslated";
     }
   }
+}
+
+// Every key that moves the phone is on the panel, and space has a cap that says so.
+TEST_F(MenuScenes, TheControlsPanelShowsEveryLetterKeyAndSpace) {
+  load();
+  std::set<std::string> shown;
+  for (Component* c : world().allComponents())
+    if (auto* label = dynamic_cast<Label*>(c)) shown.insert(label->text);
+  for (const std::string& cap : letterCaps()) EXPECT_TRUE(shown.count(cap)) << cap << " has no cap";
+  EXPECT_TRUE(shown.count("^KeySpace")) << "space has no cap of its own";
 }
 
 }  // namespace

@@ -181,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"accel resting",
                   "bad accelerometer reading 'resting'; expected x,y,z with decimal numbers and no "
                   "spaces"},
-        ErrorCase{"press-key enter", "unknown key 'enter'; expected space"}));
+        ErrorCase{"press-key enter",
+                  "unknown key 'enter'; expected space, w, a, s, d, r, q, e, z, x, left, right, up, "
+                  "down, ctrl or shift"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ParseRejects,

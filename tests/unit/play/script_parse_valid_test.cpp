@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValidCase{"accel 0.5,-1,0", "accel 0.5,-1,0"}, ValidCase{"accel rest", "accel 0,-1,0"},
         ValidCase{"axis horizontal -0.75", "axis horizontal -0.75"},
         ValidCase{"axis vertical 1", "axis vertical 1"},
-        ValidCase{"press-key space", "press-key space"}));
+        ValidCase{"press-key space", "press-key space frames 1"},
+        ValidCase{"press-key x frames 12", "press-key x frames 12"},
+        ValidCase{"press-key left", "press-key left frames 1"},
+        ValidCase{"press-key ctrl down", "press-key ctrl down"},
+        ValidCase{"press-key shift up", "press-key shift up"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ParseValid,

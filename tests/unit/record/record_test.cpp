@@ -198,7 +198,7 @@ TEST_F(RecordTest, DragTapPinchAndTiltReplayToTheSameStateAndPicture) {
 
   const std::string text = readText(file);
   for (const char* line : {"seed 1\n", "key \"IQ\" = 7\n", "key \"recordProbe\" = \"two words, \\\"quoted\\\"\"\n",
-                           "load components_demo\n", "tap @TabPinch\n", "tap @TabTilt\n", "accel -0.6,-1,0\n",
+                           "load components_demo\n", "tap @TabPinch\n", "tap @TabTilt\n", "accel -0.5,-1,0\n",
                            "accel rest\n", "expect key:IQ == 7\n", "release\n",
                            "expect hidden DemoZoomLevel.V\n", "expect hidden DemoZoomLevel.X\n",
                            "press 100,1200\nmove 140,1200 frames 4\nframes 1\nrelease\n"})
