@@ -30,10 +30,22 @@ function check(ok, what) {
 function serve() {
   return new Promise((resolve, reject) => {
     const child = spawn(process.execPath, [path.join(__dirname, '..', '..', 'tools', 'web', 'serve.js'), site,
-      '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+      '--port', '0', '--log'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = { child, url: '', sent: 0 };
+    let rest = '';
     child.stdout.on('data', (d) => {
-      const m = /http:\/\/[^ ]+\//.exec(String(d));
-      if (m) resolve({ child, url: m[0] });
+      rest += String(d);
+      const lines = rest.split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        const m = /^served \d+ (\d+) /.exec(line);
+        if (m) server.sent += Number(m[1]);
+        const u = /http:\/\/[^ ]+\//.exec(line);
+        if (u && !server.url) {
+          server.url = u[0];
+          resolve(server);
+        }
+      }
     });
     child.on('exit', (code) => reject(new Error(`the server ended (${code})`)));
   });
@@ -166,6 +178,9 @@ async function main() {
       `the share hands over the screenshot ${shared.file} (${shared.bytes} bytes) with "${shared.text}"`);
     figures.persist = await page.evaluate(() => Module.pzFlush.latencies.slice());
     figures.firstVisitBytes = page.bytes();
+    // Everything the server sent for the first visit, the service worker's install included.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    figures.firstVisitServed = server.sent;
 
     // A reload keeps it.
     await page.close();
@@ -274,8 +289,9 @@ async function main() {
   const size = (f) => fs.statSync(path.join(site, f)).size;
   console.log(`figures: first frame ${figures.firstFrameMs.toFixed(0)} ms after navigation; ` +
     `${figures.fps.toFixed(1)} frames a second in stage 1; ` +
-    `first visit ${(figures.firstVisitBytes / 1048576).toFixed(2)} MB over the wire; ` +
-    `.wasm ${(size('puzzlora.wasm') / 1048576).toFixed(2)} MB; ` +
+    `first visit ${(figures.firstVisitBytes / 1e6).toFixed(2)} MB over the wire for the page, ` +
+    `${(figures.firstVisitServed / 1e6).toFixed(2)} MB sent by the server with the service worker's install; ` +
+    `.wasm ${(size('puzzlora.wasm') / 1e6).toFixed(2)} MB; ` +
     `commit to IndexedDB ${persist(figures.persist)}`);
   console.log(`screenshots in ${shots}`);
 }

@@ -1,6 +1,9 @@
 // Serves the web build's folder as a static site, compressed (brotli or gzip) as a static
 // host would, with the content types browsers insist on (application/wasm for streaming).
-// Usage: node serve.js <site dir> [--host ADDRESS] [--port N]; prints the address.
+// Files carry an ETag, so a revalidation (the service worker's install right after the
+// page's own downloads) costs a 304 and no second download.
+// Usage: node serve.js <site dir> [--host ADDRESS] [--port N] [--log]; prints the address,
+// and with --log one line per answer: "served <status> <bytes> <path>".
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -15,6 +18,7 @@ const opt = (name, fallback) => {
 };
 const host = opt('--host', '127.0.0.1');
 const port = Number(opt('--port', '8080'));
+const logging = args.includes('--log');
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
@@ -56,6 +60,16 @@ const server = http.createServer((req, res) => {
       res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const answer = (status, headers, data) => {
+      res.writeHead(status, headers);
+      res.end(req.method === 'HEAD' ? undefined : data);
+      if (logging) console.log(`served ${status} ${data ? data.length : 0} ${rel}`);
+    };
+    if (req.headers['if-none-match'] === tag) {
+      answer(304, { ETag: tag, 'Cache-Control': 'no-cache' });
+      return;
+    }
     const accept = String(req.headers['accept-encoding'] || '');
     const encoding = /\bbr\b/.test(accept) ? 'br' : /\bgzip\b/.test(accept) ? 'gzip' : 'identity';
     const data = body(file, encoding, stat);
@@ -65,10 +79,10 @@ const server = http.createServer((req, res) => {
       // The service worker keeps the files; the server always answers with the latest.
       'Cache-Control': 'no-cache',
       'Vary': 'Accept-Encoding',
+      ETag: tag,
     };
     if (encoding !== 'identity') headers['Content-Encoding'] = encoding;
-    res.writeHead(200, headers);
-    res.end(req.method === 'HEAD' ? undefined : data);
+    answer(200, headers, data);
   });
 });
 // Packed before the first request, so a page's first visit is not held up by compression.

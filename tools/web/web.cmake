@@ -8,7 +8,7 @@ target_link_libraries(puzzlora PRIVATE pz_game pz_platform pz_engine)
 set(pz_js_library ${CMAKE_SOURCE_DIR}/web/js/library.js)
 set(pz_pre_js ${CMAKE_SOURCE_DIR}/web/js/pre.js)
 target_link_options(puzzlora PRIVATE
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1
+  -Oz -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sFORCE_FILESYSTEM=1
   -lidbfs.js -sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','ccall','HEAPF32']
   --js-library ${pz_js_library} --pre-js ${pz_pre_js}
   --preload-file ${PZ_ASSETS}@/assets --exclude-file ${PZ_ASSETS}/.stamp)

@@ -85,6 +85,19 @@ mergeInto(LibraryManager.library, {
     run(requested);
   },
 
+  // A new tab without a handle on this page (noopener); false when the browser refused.
+  pz_web_open: function (url) {
+    var u = UTF8ToString(url);
+    if (Module.pzOpened) Module.pzOpened.push(u);
+    // With noopener the browser hands back no window, so only a thrown refusal counts.
+    try {
+      window.open(u, '_blank', 'noopener,noreferrer');
+    } catch (e) {
+      return 0;
+    }
+    return 1;
+  },
+
   pz_web_online: function () {
     return navigator.onLine ? 1 : 0;
   },

@@ -41,6 +41,7 @@ struct WebGame {
   WebDevice device;
   ServiceStack services;
   WebShareSheet share;
+  WebUrlOpener urls;
   WebNotifier notifier;
   std::unique_ptr<WebNotifications> reminders;
   std::unique_ptr<PhoneInput> phone;
@@ -176,6 +177,7 @@ int main() {
   installGame(game->engine, game->device);
   game->services.attach(game->engine);
   useShareSheet(&game->share);
+  useUrlOpener(&game->urls);
   game->reminders = std::make_unique<web::WebNotifications>(
       std::string(web::kSave) + "/web-reminders.json", [] { return game->device.now(); },
       game->notifier);

@@ -4,6 +4,7 @@
 
 extern "C" {
 int pz_web_online();
+int pz_web_open(const char* url);
 int pz_web_share(const char* path, const char* subject, const char* text);
 int pz_web_notify_permission();
 void pz_web_notify_ask();
@@ -29,6 +30,26 @@ void WebShareSheet::share(const ShareRequest& request) {
 void WebShareSheet::startActivity(const Intent& intent) {
   if (const Intent* send = textToSend(intent))
     share({{}, send->extra(Intent::EXTRA_SUBJECT), send->extra(Intent::EXTRA_TEXT)});
+}
+
+std::string WebUrlOpener::forBrowser(const std::string& url) {
+  const std::string market = "market://details?";
+  if (url.rfind(market, 0) == 0)
+    return "https://play.google.com/store/apps/details?" + url.substr(market.size());
+  return url;
+}
+
+bool WebUrlOpener::open(const std::string& url) {
+  last_ = url;
+  if (!openableUrl(url)) {
+    log().error("url: " + url + " is not an address the game opens");
+    return false;
+  }
+  if (!pz_web_open(forBrowser(url).c_str())) {
+    log().error("url: the browser did not open " + url);
+    return false;
+  }
+  return true;
 }
 
 bool WebNotifier::show(const std::string& title, const std::string& text) {

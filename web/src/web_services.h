@@ -8,6 +8,7 @@
 #include "platform/local_notifications.h"
 #include "platform/notifier.h"
 #include "platform/share_sheet.h"
+#include "platform/url_opener.h"
 
 namespace pz::web {
 
@@ -20,6 +21,15 @@ class WebShareSheet : public ShareSheet {
  public:
   void share(const ShareRequest& request) override;
   void startActivity(const Intent& intent) override;
+};
+
+// Links open in a new tab that cannot reach back into the game's page. The store app's
+// address becomes the store's web page, which a phone hands to the store app itself.
+class WebUrlOpener : public UrlOpener {
+ public:
+  bool open(const std::string& url) override;
+  // The address a browser can open for `url`.
+  static std::string forBrowser(const std::string& url);
 };
 
 class WebNotifier : public Notifier {
