@@ -4,16 +4,9 @@
 
 #include "engine/render/render_target.h"
 #include "engine/runtime/engine.h"
+#include "platform/desktop_keys.h"
 
 namespace pz {
-
-namespace {
-Vec2 toLogical(SDL_Renderer* r, float wx, float wy) {
-  float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(r, int(wx), int(wy), &lx, &ly);
-  return {lx, ly};
-}
-}  // namespace
 
 PhoneInput::PhoneInput(Engine& engine) : engine_(engine) {
   SDL_InitSubSystem(SDL_INIT_SENSOR);
@@ -25,45 +18,16 @@ PhoneInput::~PhoneInput() {
   if (accel_) SDL_SensorClose(accel_);
 }
 
-std::vector<Vec2> PhoneInput::fingers(bool mirror) const {
+std::vector<Vec2> PhoneInput::fingers() const {
   std::vector<Vec2> out;
   for (auto& t : touches_) out.push_back(t.second);
-  if (out.empty() && mouse_down_) {
-    out.push_back(mouse_);
-    if (mirror) out.push_back(press_at_ * 2.f - mouse_);
-  }
+  if (out.empty() && mouse_down_) out.push_back(mouse_);
   return out;
 }
 
-Vec3 PhoneInput::acceleration(const Uint8* keys) {
-  if (motion) return *motion;
-  if (accel_) {
-    float d[3] = {0, 0, 0};
-    if (SDL_SensorGetData(accel_, d, 3) == 0)
-      return {-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f};
-  }
-  Vec3 a{0, -1, 0};
-  if (keys[SDL_SCANCODE_A]) a.x -= 0.6f;
-  if (keys[SDL_SCANCODE_D]) a.x += 0.6f;
-  if (keys[SDL_SCANCODE_W]) {
-    a.y += 0.6f;
-    a.z += 0.6f;
-  }
-  if (keys[SDL_SCANCODE_S]) {
-    a.y -= 0.6f;
-    a.z -= 0.6f;
-  }
-  if (keys[SDL_SCANCODE_Q]) {
-    // A hard shake: across the screen and along it, past what any shake level asks.
-    bool up = frame_ % 2 == 0;
-    a.x = up ? 5.f : -5.f;
-    if (up) a.y = 6.f;
-  }
-  if (keys[SDL_SCANCODE_E]) a.z = 3.f;  // a jolt toward the player
-  return a;
-}
-
 bool PhoneInput::handle(const SDL_Event& e) {
+  RenderTarget* target = engine_.renderTarget();
+  SDL_Window* window = target ? target->window() : nullptr;
   switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -73,39 +37,44 @@ bool PhoneInput::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
         mouse_down_ = true;
-        mouse_ = press_at_ = {float(e.button.x), float(e.button.y)};
+        mouse_ = {float(e.button.x), float(e.button.y)};
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-        mouse_down_ = false;
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) mouse_down_ = false;
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) mouse_ = {float(e.motion.x), float(e.motion.y)};
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION: {
-      RenderTarget* target = engine_.renderTarget();
-      int w = 0, h = 0;
-      SDL_GetWindowSize(target->window(), &w, &h);
-      Vec2 p = toLogical(target->renderer(), e.tfinger.x * float(w), e.tfinger.y * float(h));
-      auto it = std::find_if(touches_.begin(), touches_.end(),
-                             [&](auto& t) { return t.first == e.tfinger.fingerId; });
-      if (it == touches_.end())
-        touches_.push_back({e.tfinger.fingerId, p});
-      else
-        it->second = p;
+      // Without a window (headless runs fed synthetic events) the screen is the logical one.
+      int w = kLogicalWidth, h = kLogicalHeight;
+      if (window) SDL_GetWindowSize(window, &w, &h);
+      Vec2 p{e.tfinger.x * float(w), e.tfinger.y * float(h)};
+      if (window) {
+        float lx = 0, ly = 0;
+        SDL_RenderWindowToLogical(target->renderer(), int(p.x), int(p.y), &lx, &ly);
+        p = {lx, ly};
+      }
+      auto it = std::find_if(touches_.begin(), touches_.end(), [&](auto& t) { return t.first == e.tfinger.fingerId; });
+      if (it == touches_.end()) touches_.push_back({e.tfinger.fingerId, p});
+      else it->second = p;
       break;
     }
     case SDL_FINGERUP:
       std::erase_if(touches_, [&](auto& t) { return t.first == e.tfinger.fingerId; });
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) engine_.input().setKey("space", true);
-      if (e.key.keysym.sym == SDLK_ESCAPE) return false;
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return false;
+      if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && keys_down_.insert(k).second)
+        pressDesktopKey(engine_.input(), *k, true);
       break;
     case SDL_KEYUP:
-      if (e.key.keysym.sym == SDLK_SPACE) engine_.input().setKey("space", false);
+      // Only keys that went down here come up: one held since before the window opened
+      // would otherwise leave its axis pushed the other way.
+      if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && keys_down_.erase(k))
+        pressDesktopKey(engine_.input(), *k, false);
       break;
     default:
       break;
@@ -114,15 +83,14 @@ bool PhoneInput::handle(const SDL_Event& e) {
 }
 
 void PhoneInput::feed() {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  bool mirror = (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0;
   Input& in = engine_.input();
-  in.setFingers(fingers(mirror));
-  in.acceleration = acceleration(keys);
-  in.horizontal = float(keys[SDL_SCANCODE_RIGHT]) - float(keys[SDL_SCANCODE_LEFT]);
-  in.vertical = float(keys[SDL_SCANCODE_UP]) - float(keys[SDL_SCANCODE_DOWN]);
+  in.setFingers(fingers());
+  // A real accelerometer, when there is one; the keys move the phone on top of it.
+  float d[3] = {0, 0, 0};
+  if (motion) in.setDeviceAcceleration(*motion);
+  else if (accel_ && SDL_SensorGetData(accel_, d, 3) == 0)
+    in.setDeviceAcceleration({-d[0] / 9.80665f, -d[1] / 9.80665f, -d[2] / 9.80665f});
   SDL_ShowCursor(in.cursorVisible ? SDL_ENABLE : SDL_DISABLE);
-  ++frame_;
 }
 
 }  // namespace pz
