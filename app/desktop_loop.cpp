@@ -81,6 +81,9 @@ int runDesktop(Engine& engine) {
   SDL_Renderer* r = target->renderer();
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
+  Input& in = engine.input();
+  // Hands the fingers to the game at once, so a press and release within one frame both count.
+  auto feedFingers = [&] { in.setFingers(phone.fingers((SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0)); };
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -95,10 +98,15 @@ int runDesktop(Engine& engine) {
           if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
             phone.mouseDown = true;
             phone.mouse = phone.pressAt = {float(e.button.x), float(e.button.y)};
+            feedFingers();
           }
           break;
         case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) phone.mouseDown = false;
+          if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+            phone.mouse = {float(e.button.x), float(e.button.y)};
+            phone.mouseDown = false;
+            feedFingers();
+          }
           break;
         case SDL_MOUSEMOTION:
           if (e.motion.which != SDL_TOUCH_MOUSEID) phone.mouse = {float(e.motion.x), float(e.motion.y)};
@@ -110,12 +118,17 @@ int runDesktop(Engine& engine) {
           Vec2 p = toLogical(r, e.tfinger.x * w, e.tfinger.y * h);
           auto it = std::find_if(phone.touches.begin(), phone.touches.end(),
                                  [&](auto& t) { return t.first == e.tfinger.fingerId; });
-          if (it == phone.touches.end()) phone.touches.push_back({e.tfinger.fingerId, p});
-          else it->second = p;
+          if (it == phone.touches.end()) {
+            phone.touches.push_back({e.tfinger.fingerId, p});
+            feedFingers();
+          } else {
+            it->second = p;
+          }
           break;
         }
         case SDL_FINGERUP:
           std::erase_if(phone.touches, [&](auto& t) { return t.first == e.tfinger.fingerId; });
+          feedFingers();
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) engine.input().setKey("space", true);
@@ -129,9 +142,7 @@ int runDesktop(Engine& engine) {
       }
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    bool mirror = (SDL_GetModState() & (KMOD_CTRL | KMOD_SHIFT)) != 0;
-    Input& in = engine.input();
-    in.setFingers(phone.fingers(mirror));
+    feedFingers();
     in.acceleration = phone.acceleration(keys);
     in.horizontal = float(keys[SDL_SCANCODE_RIGHT]) - float(keys[SDL_SCANCODE_LEFT]);
     in.vertical = float(keys[SDL_SCANCODE_UP]) - float(keys[SDL_SCANCODE_DOWN]);

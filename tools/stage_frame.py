@@ -95,22 +95,56 @@ def level_template(stage):
     }
 
 
+# Where each tile of the select panel sits. The panel rests at 0, -0.9, -1.8 and -2.4:
+# the first two rests show a page of three columns each, the last two only 0.6 apart,
+# so each of them gets two columns of its own that the other rest does not show.
+REST_CENTRES = [0.0, 5.625, 11.25, 15.0]  # world x each rest shows in the middle
+PAGE_COLUMNS = [[-1.875, 0.0, 1.875], [3.75, 5.625, 7.5], [9.6, 11.4], [14.85, 16.65]]
+
+
+def tile_place(n):
+    i = n - 1
+    for cols in PAGE_COLUMNS:
+        if i < len(cols) * ROWS:
+            return cols[i // ROWS], 1.9 - 1.45 * (i % ROWS)
+        i -= len(cols) * ROWS
+    raise ValueError(n)
+
+
+def tile_face(color, number_color, n):
+    return ({"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": color},
+            {"components": label(str(n), 0.46, number_color, True, 0, False)})
+
+
 def select_button(stage, n):
-    # A strip of columns of four: a page shows three columns, and the last rest shows
-    # the last two (33 .. 40).
-    col, row = (n - 1) // ROWS, (n - 1) % ROWS
-    # Columns of four; 1.875 world units apart so three columns fill a page.
-    x, y = -1.875 + 1.875 * col, 1.9 - 1.45 * row
-    face = {"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": SOFT[stage] if n == 1 else "#d8d2c8"}
-    children = [{"components": label(str(n), 0.46, "#ffffff" if n == 1 else "#9a938a", True, 0, False)}]
-    if n > 1:
-        children.append({"pos": [0.5, 0.38], "components": [{"class": "Image", "picture": "emoji:1f512", "size": [0.36, 0.36]}]})
-        children.append({"id": f"u{n}", "name": f"u{n}", "active": False,
-                         "components": [{"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": SOFT[stage]}],
-                         "children": [{"components": label(str(n), 0.46, "#ffffff", True, 0, False)}]})
-    return {"id": f"b{n}", "name": f"Level{n}Button", "pos": [x, y],
-            "components": [face, {"class": "Button", "target": "#stage", "handler": f"lvl{n}"}],
-            "children": children}
+    # Three looks: locked (grey, padlock, a tap wiggles it), solved (soft, a tick) and
+    # next to play (the stage colour, a play mark). Only the unlock mark u<n> opens the level.
+    x, y = tile_place(n)
+    tile_id = f"b{n}"
+    open_button = {"class": "Button", "target": "#stage", "handler": f"lvl{n}"}
+    done = {"id": f"done{n}", "name": f"Done{n}", "active": False, "pos": [0.5, 0.38],
+            "components": [{"class": "Image", "picture": "emoji:2705", "size": [0.38, 0.38]}]}
+    face, number = tile_face(ACCENT[stage], "#ffffff", n)
+    nxt = {"id": f"next{n}", "name": f"Next{n}", "active": False,
+           "components": [dict(face, outline="#ffffff", outlineWidth=0.06)],
+           "children": [number, {"pos": [0.5, 0.38], "components": [{"class": "Image", "picture": "emoji:25b6", "size": [0.34, 0.34]}]}]}
+    tile = {"class": "LevelTile", "n": n, "offset": (stage - 1) * LEVELS, "done": f"#done{n}", "next": f"#next{n}"}
+    face, number = tile_face(SOFT[stage], "#ffffff", n)
+    if n == 1:
+        return {"id": tile_id, "name": f"Level{n}Button", "pos": [x, y],
+                "components": [face, open_button, tile], "children": [number, done, nxt]}
+    tile["padlock"] = f"#lock{n}"
+    unlocked = {"id": f"u{n}", "name": f"u{n}", "active": False,
+                "components": [face, open_button], "children": [number, done, nxt]}
+    padlock = {"id": f"lock{n}", "name": f"Lock{n}", "pos": [0.5, 0.38],
+               "components": [{"class": "Image", "picture": "emoji:1f512", "size": [0.36, 0.36]},
+                              {"class": "Animator",
+                               "clips": {"wiggle": {"length": 0.4, "rotation": [[0, 0], [0.1, 18], [0.2, -18], [0.3, 10], [0.4, 0]]}}},
+                              {"class": "AudioSource", "sound": "fail"}]}
+    face, number = tile_face("#d8d2c8", "#9a938a", n)
+    return {"id": tile_id, "name": f"Level{n}Button", "pos": [x, y],
+            "components": [face, {"class": "Button", "target": f"#{tile_id}/LevelTile", "handler": "locked"}, tile],
+            "children": [number, padlock, unlocked]}
 
 
 def frame(stage):

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/play/script.h"
+#include "app/play/script_words.h"
 #include "app/play/service_hooks.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/parts/animator.h"
@@ -713,6 +714,14 @@ class FileRun {
         frame();
         break;
       }
+      case CommandKind::QuickTap: {
+        // Both edges land before the next frame, as a fast tap or a quick click does.
+        Vec2 p = screenOf(resolveObject(c.as<ObjectArgs>().object));
+        engine().input().setFingers({p});
+        fingers_.clear();
+        frame();
+        break;
+      }
       case CommandKind::Press:
         fingers_ = {placeOf(c.as<PressArgs>().at)};
         frame();
@@ -782,11 +791,13 @@ class FileRun {
         (a.axis == InputAxis::Horizontal ? engine().input().horizontal : engine().input().vertical) = float(a.value);
         break;
       }
-      case CommandKind::PressKey:
-        engine().input().setKey("space", true);
+      case CommandKind::PressKey: {
+        std::string key{toWord(c.as<PressKeyArgs>().key)};
+        engine().input().setKey(key, true);
         frame();
-        engine().input().setKey("space", false);
+        engine().input().setKey(key, false);
         break;
+      }
       case CommandKind::Call: {
         const auto& m = c.as<CallArgs>().handler;
         Component* comp = resolveComponent(m.owner);

@@ -170,7 +170,7 @@ Parsed noArgs(CommandKind kind) {
   return {kind, NoArgs{}};
 }
 
-constexpr std::array<CommandSyntax, 33> kCommands{{
+constexpr std::array<CommandSyntax, 34> kCommands{{
     {"seed", "seed N",
      [](LineParser& p) -> Parsed {
        return {CommandKind::Seed, SeedArgs{p.unsignedInteger("seed")}};
@@ -207,6 +207,10 @@ constexpr std::array<CommandSyntax, 33> kCommands{{
     {"tap", "tap OBJ",
      [](LineParser& p) -> Parsed {
        return {CommandKind::Tap, ObjectArgs{p.target("object")}};
+     }},
+    {"quick-tap", "quick-tap OBJ",
+     [](LineParser& p) -> Parsed {
+       return {CommandKind::QuickTap, ObjectArgs{p.target("object")}};
      }},
     {"press", "press OBJ or press X,Y",
      [](LineParser& p) -> Parsed {
@@ -268,7 +272,7 @@ constexpr std::array<CommandSyntax, 33> kCommands{{
        out.value = p.number("axis value");
        return {CommandKind::Axis, out};
      }},
-    {"press-key", "press-key space",
+    {"press-key", "press-key space|escape",
      [](LineParser& p) -> Parsed {
        return {CommandKind::PressKey, PressKeyArgs{p.choice<KeyName>("key")}};
      }},

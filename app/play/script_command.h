@@ -31,6 +31,7 @@ enum class CommandKind {
   Steps,    // steps N -> CountArgs
   // Input
   Tap,       // tap OBJ -> ObjectArgs
+  QuickTap,  // quick-tap OBJ -> ObjectArgs (press and release between the same two frames)
   Press,     // press OBJ|X,Y -> PressArgs
   Move,      // move OBJ|X,Y [frames N] -> MoveArgs
   Release,   // release -> NoArgs
@@ -82,7 +83,7 @@ enum class VideoResult { Finished, Skipped, Failed };
 enum class PinchDirection { Out, In };
 enum class SwipeDirection { Left, Right };
 enum class InputAxis { Horizontal, Vertical };
-enum class KeyName { Space };
+enum class KeyName { Space, Escape };
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
 
 // A local wall-clock time to the minute, already checked to be a real date.

@@ -14,7 +14,7 @@ using Table = std::array<std::pair<E, std::string_view>, N>;
 
 template <>
 struct Words<CommandKind> {
-  static constexpr Table<CommandKind, 45> table{{
+  static constexpr Table<CommandKind, 46> table{{
       {CommandKind::Seed, "seed"},
       {CommandKind::Key, "key"},
       {CommandKind::DeviceLanguage, "device-language"},
@@ -32,6 +32,7 @@ struct Words<CommandKind> {
       {CommandKind::Wait, "wait"},
       {CommandKind::Steps, "steps"},
       {CommandKind::Tap, "tap"},
+      {CommandKind::QuickTap, "quick-tap"},
       {CommandKind::Press, "press"},
       {CommandKind::Move, "move"},
       {CommandKind::Release, "release"},
@@ -124,8 +125,9 @@ struct Words<InputAxis> {
 
 template <>
 struct Words<KeyName> {
-  static constexpr Table<KeyName, 1> table{{
+  static constexpr Table<KeyName, 2> table{{
       {KeyName::Space, "space"},
+      {KeyName::Escape, "escape"},
   }};
 };
 

@@ -18,12 +18,19 @@ void Input::setFingers(const std::vector<Vec2>& fingers) {
   fingers_ = fingers;
   touches_ = std::move(next);
   if (!fingers_.empty()) pointer_ = fingers_[0];
-  if (!wasHeld && !fingers_.empty()) pressed_ = true;
-  if (wasHeld && fingers_.empty()) released_ = true;
+  if (!wasHeld && !fingers_.empty()) {
+    pressed_ = true;
+    edges_.push_back({true, pointer_});
+  }
+  if (wasHeld && fingers_.empty()) {
+    released_ = true;
+    edges_.push_back({false, pointer_});
+  }
 }
 
 void Input::endFrame() {
   pressed_ = released_ = false;
+  edges_.clear();
   keysDown_.clear();
   // A finger that rests keeps its place but no longer counts as moving.
   for (auto& t : touches_) {

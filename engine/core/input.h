@@ -15,9 +15,16 @@ struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
 };
 
+// A press or a release of the pointer, where it happened.
+struct PointerEdge {
+  bool down = false;
+  Vec2 at;
+};
+
 class Input {
  public:
-  // Where the fingers are this frame (the first one is the pointer); an empty list lifts all.
+  // Where the fingers are now (the first one is the pointer); an empty list lifts all.
+  // May be called several times between frames: every press and release is kept, in order.
   void setFingers(const std::vector<Vec2>& fingers);
   // Called once per frame by the engine after callbacks ran: ages the edge flags.
   void endFrame();
@@ -25,6 +32,8 @@ class Input {
   bool pointerHeld() const { return !fingers_.empty(); }
   bool pointerPressedThisFrame() const { return pressed_; }
   bool pointerReleasedThisFrame() const { return released_; }
+  // This frame's presses and releases in the order they came.
+  const std::vector<PointerEdge>& pointerEdges() const { return edges_; }
   Vec2 pointerPosition() const { return pointer_; }
   int touchCount() const { return int(touches_.size()); }
   const std::vector<Touch>& touches() const { return touches_; }
@@ -46,6 +55,7 @@ class Input {
   std::vector<Touch> touches_;
   Vec2 pointer_;
   bool pressed_ = false, released_ = false;
+  std::vector<PointerEdge> edges_;
   std::set<std::string> keys_, keysDown_;
 };
 

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Tap @x", "unknown command 'Tap'; did you mean 'tap'?"},
         ErrorCase{"teleport @x",
                   "unknown command 'teleport'; expected one of seed key device service start "
-                  "load restart kill frames wait steps tap press move release drag touches "
+                  "load restart kill frames wait steps tap quick-tap press move release drag touches "
                   "pinch swipe accel axis press-key call set show hide contact-begin contact-end "
                   "collide expect let screenshot print"},
         ErrorCase{"tap", "missing object; expected: tap OBJ"},
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"accel resting",
                   "bad accelerometer reading 'resting'; expected x,y,z with decimal numbers and no "
                   "spaces"},
-        ErrorCase{"press-key enter", "unknown key 'enter'; expected space"}));
+        ErrorCase{"press-key enter", "unknown key 'enter'; expected space or escape"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ParseRejects,
