@@ -39,6 +39,19 @@ def pill(id_, name, pos, handler, text, color, target="#stage", size=(2.4, 0.9))
             "children": [{"id": id_ + "Caption", "components": label(text, 0.34, "#ffffff", True)}]}
 
 
+def booster_button(id_, name, x, handler, icon, caption, accent):
+    # Its name on top and its price below it, so a refusal never looks like a wrong answer.
+    return {"id": id_, "name": name, "pos": [x, 0],
+            "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
+                           {"class": "Button", "target": "#boost/Level", "handler": handler}],
+            "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": icon, "size": [0.5, 0.5]}]},
+                         {"pos": [0.2, 0.14], "components": label(caption, 0.26, INK, True, 1.4, fit=True)},
+                         {"id": id_ + "Bolt", "name": name + "Bolt{N}", "pos": [0.0, -0.2],
+                          "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.24, 0.24]}]},
+                         {"id": id_ + "Cost", "name": name + "Cost{N}", "pos": [0.2, -0.2],
+                          "components": label("", 0.22, accent, True, 1.3, False, fit=True)}]}
+
+
 def level_template(stage):
     accent = ACCENT[stage]
     # Parameters of an instance: N (number in the stage), R (the number its root and panel
@@ -54,17 +67,12 @@ def level_template(stage):
             {"id": "number", "name": "Number{N}", "active": False, "pos": [-0.35, 4.45], "layer": 9,
              "components": [{"class": "Panel", "size": [1.0, 0.66], "radius": 0.33, "color": accent}],
              "children": [{"id": "numberText", "components": label("{N}", 0.42, "#ffffff", True, 0, False)}]},
-            {"id": "boost", "name": "Boost{N}", "active": False, "pos": [0, -4.2], "layer": 2, "children": [
-                {"id": "hint", "name": "Hint", "pos": [-1.35, 0],
-                 "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
-                                {"class": "Button", "target": "#boost/Level", "handler": "prompt1"}],
-                 "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.5, 0.5]}]},
-                              {"pos": [0.2, 0], "components": label("^Hint", 0.3, INK, True, 1.4, fit=True)}]},
-                {"id": "skip", "name": "Skip", "pos": [1.35, 0],
-                 "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
-                                {"class": "Button", "target": "#boost/Level", "handler": "next"}],
-                 "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:23e9", "size": [0.5, 0.5]}]},
-                              {"pos": [0.2, 0], "components": label("^Skip", 0.3, INK, True, 1.4, fit=True)}]},
+            {"id": "boost", "name": "Boost{N}", "active": False, "pos": [0, -4.2], "layer": 2,
+             "components": [{"class": "CostTags", "hintBolt": "#hintBolt", "hintCost": "#hintCost",
+                             "skipBolt": "#skipBolt", "skipCost": "#skipCost"}],
+             "children": [
+                booster_button("hint", "Hint", -1.35, "prompt1", "emoji:1f4a1", "^Hint", accent),
+                booster_button("skip", "Skip", 1.35, "next", "emoji:23e9", "^Skip", accent),
             ]},
             {"id": "prompt", "name": "Hint{N}", "active": False, "pos": [0, -2.0], "layer": 6,
              "components": [{"class": "Panel", "size": [5.2, 2.8], "radius": 0.3, "color": "#fff6d5", "outline": "#e9c46a"}],
@@ -158,6 +166,7 @@ def frame(stage):
         if n < LEVELS:
             wires["r01" if n == 1 else f"r0{n:02d}"] = f"#?L{n}:panel"
     controller = {"class": name, "Vv": "#Vv", "Xx": "#Xx", "internet": "#internet", "help1": "#help1",
+                  "offer": "#offer", "energyDisplay": "#Boost",
                   "Energy": "#Energy", "Boost": "#Boost", "Lvl": "#Lvl", "gameId": "5912358",
                   "type": "rewardedVideo"}
     if stage == 1:
@@ -176,7 +185,9 @@ def frame(stage):
                             {"class": "Buttons"}]},
             {"id": "Boost", "name": "Boost", "pos": [1.0, 0],
              "components": [{"class": "Panel", "size": [1.4, 0.72], "radius": 0.36, "color": "#ffffff", "outline": "#e4dccf"},
-                            {"class": "rADS"}, {"class": "Button", "target": "#Boost/rADS", "handler": "ADS"}],
+                            {"class": "rADS"}, {"class": "Button", "target": "#Boost/rADS", "handler": "ADS"},
+                            {"class": "Animator", "clips": {"pulse": {"length": 0.9, "scale": [
+                                [0, 1, 1, 1], [0.15, 1.25, 1.25, 1], [0.3, 1, 1, 1], [0.45, 1.25, 1.25, 1], [0.6, 1, 1, 1], [0.9, 1, 1, 1]]}}}],
              "children": [
                 {"pos": [-0.45, 0], "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.5, 0.5]}]},
                 {"id": "scoreText", "pos": [0.15, 0], "components": label("0", 0.42, INK, True, 0, False) + [{"class": "Score", "score": "#scoreText"}]},
@@ -236,6 +247,15 @@ def frame(stage):
              {"pos": [0, 0.75], "components": label("^OutOfEnergy", 0.4, "#e76f51", True, 4.6)},
              {"pos": [0, 0.1], "components": label("^WatchForEnergy", 0.28, INK, False, 4.6)},
              pill("watch", "WatchVideo", [0, -0.8], "AdsEnergy", "^Watch", accent, size=(3.0, 0.85)),
+         ]},
+        # Asked after a refusal for want of energy; a video starts only on Watch.
+        {"id": "offer", "name": "EnergyOffer", "active": False, "pos": [0, -2.0], "layer": 7,
+         "components": [{"class": "Panel", "size": [5.0, 2.4], "radius": 0.35, "color": "#ffffff", "outline": accent}],
+         "children": [
+             {"pos": [0, 0.7], "components": label("^NotEnoughEnergy", 0.36, accent, True, 4.6)},
+             {"pos": [0, 0.15], "components": label("^WatchForEnergy", 0.26, INK, False, 4.6)},
+             pill("offerWatch", "OfferWatch", [-1.2, -0.65], "AdsOffer", "^Watch", accent, size=(2.2, 0.75)),
+             pill("offerNo", "OfferNo", [1.2, -0.65], "closeOffer", "^NoThanks", "#9a938a", size=(2.2, 0.75)),
          ]},
         {"id": "lights", "name": "lights", "template": True, "pos": [0, 2.6], "layer": 9,
          "components": [{"class": "Image", "picture": "emoji:1f389", "size": [1.6, 1.6]},

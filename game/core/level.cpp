@@ -39,7 +39,7 @@ void Level::prompt1() {
     int score = store().getInt(keys::Score);
     bool refused = r.hint == HintRule::FreeUnlessNegative ? score < 0 : score < r.hintCost;
     if (refused) {
-      wrong();
+      refuse();
     } else {
       setHintFlagEverywhere();
       store().setInt(keys::Score, r.hint == HintRule::FreeUnlessNegative ? score : score - r.hintCost);
@@ -65,7 +65,7 @@ void Level::next() {
   click();
   int score = store().getInt(keys::Score);
   if (score < r.skipCost) {
-    wrong();
+    refuse();
     return;
   }
   store().setInt(keys::Score, score - r.skipCost);
@@ -82,6 +82,15 @@ void Level::next() {
 void Level::wrong() {
   X.setActive(true);
   startRoutine(Spawn());
+}
+
+void Level::refuse() {
+  wrong();
+  for (Component* c : world().allComponents())
+    if (const HandlerInfo* h = c->classInfo().handler("EnergyRefused")) {
+      h->call(*c);
+      break;
+    }
 }
 
 void Level::right() {

@@ -58,6 +58,9 @@ class Level : public Component {
  protected:
   // Wrong answer: show X and start one more wrong-mark routine.
   void wrong();
+  // A hint or skip refused for want of energy: the wrong mark as before, and the scene is
+  // told why (see the stage's EnergyRefused).
+  void refuse();
   // Right answer: hide Number, show V, complete.
   void right();
   // Right answer that first hides the level root.

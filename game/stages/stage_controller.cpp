@@ -96,6 +96,23 @@ void StageController::Main() {
 
 void StageController::closeX() { Xx.setActive(false); }
 
+void StageController::EnergyRefused() {
+  if (auto* pulse = energyDisplay.component<Animator>()) pulse->play("pulse");
+  // Below zero the out-of-energy panel already makes this offer.
+  if (!Energy.activeSelf()) offer.setActive(true);
+}
+
+void StageController::AdsOffer() {
+  playClick(world());
+  offer.setActive(false);
+  AdsEnergy();
+}
+
+void StageController::closeOffer() {
+  playClick(world());
+  offer.setActive(false);
+}
+
 void StageController::AdsEnergy() {
   if (!adverts().isReady(type)) return;
   // The shared reward handler: a video that ends after the player went home still counts.
@@ -114,6 +131,7 @@ const bool registered = [] {
     b.field("Lvl", &StageController::Lvl).field("T2", &StageController::T2);
     b.field("gameId", &StageController::gameId).field("type", &StageController::type);
     b.field("iq", &StageController::iq);
+    b.field("offer", &StageController::offer).field("energyDisplay", &StageController::energyDisplay);
     for (int n = 1; n <= StageController::kLevels; ++n) {
       size_t i = size_t(n);
       b.fieldAt("Number" + std::to_string(n), FieldType::Object, [i](StageController& c) { return &c.numbers[i]; });
@@ -129,7 +147,8 @@ const bool registered = [] {
       if (n >= 4 && n % 2 == 0) b.info().handlers.push_back({"lvl" + std::to_string(n) + "_1", openN});
     }
     b.handler("Main", &StageController::Main).handler("closeX", &StageController::closeX);
-    b.handler("AdsEnergy", &StageController::AdsEnergy);
+    b.handler("AdsEnergy", &StageController::AdsEnergy).handler("EnergyRefused", &StageController::EnergyRefused);
+    b.handler("AdsOffer", &StageController::AdsOffer).handler("closeOffer", &StageController::closeOffer);
     b.add();
   }
   return true;

@@ -24,11 +24,18 @@ class StageController : public Component {
   void Main();
   void closeX();
   void AdsEnergy();
+  // A hint or skip was refused for want of energy: the energy display pulses and a video is
+  // offered (asked, not started).
+  void EnergyRefused();
+  // The offer's two answers.
+  void AdsOffer();
+  void closeOffer();
   Routine NewBie();
   Routine help();
   int stage() const;
 
   ObjRef Vv, Xx, internet, help1, Energy, Boost, Lvl, T2;
+  ObjRef offer, energyDisplay;
   std::array<ObjRef, kLevels + 1> numbers;  // Number1 .. Number40
   std::array<ObjRef, kLevels + 1> boosts;   // Boost1 .. Boost40
   std::array<ObjRef, kLevels + 1> roots;    // r1 .. r40
