@@ -235,9 +235,10 @@ def frame(stage):
         {"id": "Xx", "name": "X", "active": False, "pos": [0, 0.3], "layer": 9,
          "components": [{"class": "Image", "picture": "emoji:274c", "size": [2.4, 2.4]},
                         {"class": "Button", "target": "#stage", "handler": "closeX", "size": [2.4, 2.4]}]},
-        {"id": "help1", "name": "help1", "active": False, "pos": [-1.35, -3.35], "layer": 7,
-         "components": [{"class": "Panel", "size": [2.8, 0.7], "radius": 0.35, "color": "#264653"}],
-         "children": [{"components": label("^NeedHint", 0.26, "#ffffff", True, 2.6)}]},
+        # Under the booster bar, the one strip no level uses, so it hides nothing.
+        {"id": "help1", "name": "help1", "active": False, "pos": [0, -4.82], "layer": 7,
+         "components": [{"class": "Panel", "size": [5.4, 0.3], "radius": 0.15, "color": "#264653"}],
+         "children": [{"id": "help1Text", "name": "help1Text", "components": label("^NeedHint", 0.2, "#ffffff", True, 5.1, fit=True)}]},
         {"id": "internet", "name": "internet", "active": False, "pos": [0, 3.75], "layer": 8,
          "components": [{"class": "Panel", "size": [2.6, 0.5], "radius": 0.25, "color": "#e76f51"}],
          "children": [{"components": label("^NoInternet", 0.26, "#ffffff", True)}]},

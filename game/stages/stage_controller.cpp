@@ -1,12 +1,15 @@
 #include "game/stages/stage_controller.h"
 
+#include "engine/core/input.h"
 #include "engine/core/parts/animator.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 #include "game/core/click.h"
 #include "game/core/game_context.h"
+#include "game/core/level_table.h"
 #include "platform/adverts.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
@@ -56,10 +59,8 @@ void StageController::update() {
     else log().info("Not internet");
   }
 
-  if (Vv.activeSelf()) {
-    Xx.setActive(false);
-    help1.setActive(false);
-  }
+  if (Vv.activeSelf()) Xx.setActive(false);
+  updateHelp();
   GameContext::get().engine->time().timeScale = Energy.activeSelf() ? 0.1f : 1.f;
 }
 
@@ -76,17 +77,30 @@ void StageController::open(int n) {
   boosts[size_t(n)].setActive(true);
   roots[size_t(n)].setActive(true);
   if (n == 1 && stage() == 1) startRoutine(NewBie());
-  startRoutine(help());
+  open_ = n;
+  missed_ = false;
+  idle_ = 0;
+  help1.setActive(false);
+}
+
+void StageController::updateHelp() {
+  bool show = false;
+  if (open_ > 0) {
+    const LevelRow* row = levelByNumber(globalLevel(stage(), open_));
+    // The booster bar goes when the level completes.
+    bool playing = boosts[size_t(open_)].visible() && !Vv.activeSelf();
+    bool hintLeft = row && row->hint != HintRule::None && store().getInt(keys::hint(row->global)) == 0;
+    if (Xx.activeSelf() && !offer.activeSelf()) missed_ = true;  // a refusal is no miss
+    idle_ = input().pointerHeld() ? 0 : idle_ + time().unscaledDelta;
+    show = playing && hintLeft && (missed_ || idle_ >= kHelpIdleSeconds);
+    if (!playing) open_ = 0;
+  }
+  if (help1.activeSelf() != show) help1.setActive(show);
 }
 
 Routine StageController::NewBie() {
   co_await seconds(2);
   T2.setActive(true);
-}
-
-Routine StageController::help() {
-  co_await seconds(15);
-  help1.setActive(true);
 }
 
 void StageController::Main() {

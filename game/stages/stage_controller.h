@@ -31,7 +31,6 @@ class StageController : public Component {
   void AdsOffer();
   void closeOffer();
   Routine NewBie();
-  Routine help();
   int stage() const;
 
   ObjRef Vv, Xx, internet, help1, Energy, Boost, Lvl, T2;
@@ -43,7 +42,18 @@ class StageController : public Component {
   std::string gameId;
   std::string type = "rewardedVideo";
   int iq = 0;
+
+ private:
+  // The "Stuck? Try a hint" nudge: only in the open level, only where it has a hint not yet
+  // bought, and only after a wrong answer or a long while without a touch.
+  void updateHelp();
+  int open_ = 0;        // the level shown now (0: none)
+  bool missed_ = false;  // a wrong mark was shown in it
+  float idle_ = 0;       // real seconds since the last touch in it
 };
+
+// How long a level may sit untouched before the hint is suggested.
+inline constexpr float kHelpIdleSeconds = 15;
 
 // The completion panel's field name for level n: r01, then r002 .. r039.
 std::string completionPanelField(int n);
