@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include "game/core/log_on_change.h"
+
 #include "engine/runtime/engine.h"
 #include "game/core/game_context.h"
 #include "platform/device.h"
@@ -11,6 +13,7 @@ void installGame(Engine& engine, Device& device) {
   g = GameContext{};
   g.engine = &engine;
   g.device = &device;
+  forgetLoggedTopics();
 }
 
 }  // namespace pz

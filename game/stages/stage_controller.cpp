@@ -10,6 +10,7 @@
 #include "game/core/click.h"
 #include "game/core/game_context.h"
 #include "game/core/level_table.h"
+#include "game/core/log_on_change.h"
 #include "platform/adverts.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
@@ -55,8 +56,12 @@ void StageController::update() {
   int storedIq = store().getInt(keys::IQ);
   for (const Achievement& a : kAchievements) {
     if (storedIq < a.threshold) continue;
-    if (gameServices().isAuthenticated()) gameServices().reportProgress(a.id, 100);
-    else log().info("Not internet");
+    if (gameServices().isAuthenticated()) {
+      gameServices().reportProgress(a.id, 100);
+      logOnChange(std::string("progress:") + a.id, "");
+    } else {
+      logOnChange(std::string("progress:") + a.id, "Not internet");
+    }
   }
 
   if (Vv.activeSelf()) Xx.setActive(false);
