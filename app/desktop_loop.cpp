@@ -132,10 +132,12 @@ int runDesktop(Engine& engine) {
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_SPACE && !e.key.repeat) engine.input().setKey("space", true);
-          if (e.key.keysym.sym == SDLK_ESCAPE) running = false;
+          // Esc is the phone's Back: the game decides what it closes, and asks before quitting.
+          if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) engine.input().setKey("escape", true);
           break;
         case SDL_KEYUP:
           if (e.key.keysym.sym == SDLK_SPACE) engine.input().setKey("space", false);
+          if (e.key.keysym.sym == SDLK_ESCAPE) engine.input().setKey("escape", false);
           break;
         default:
           break;
@@ -152,6 +154,7 @@ int runDesktop(Engine& engine) {
     float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
     last = now;
     engine.frame(std::clamp(dt, 0.001f, 0.1f));
+    if (engine.quitRequested()) running = false;
     ++phone.frame;
     // Without vsync, keep to about 60 frames a second.
     Uint64 spent = SDL_GetPerformanceCounter() - now;

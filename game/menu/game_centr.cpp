@@ -1,6 +1,8 @@
 #include "game/menu/game_centr.h"
 
 #include "game/core/log_on_change.h"
+#include "game/menu/quit_dialog.h"
+#include "engine/core/input.h"
 
 #include "engine/core/parts/animator.h"
 #include "engine/core/world.h"
@@ -85,6 +87,7 @@ void GameCentr::signedIn(const SignInResult& r) {
 
 void GameCentr::update() {
   gameServices().poll();
+  if (input().keyDown("escape")) backInMenu(world());
 
   writeBack(store(), keys::IQ, iq);
   writeBack(store(), keys::NewBie, NB);

@@ -21,7 +21,9 @@ Routine ShareAndRate::shareText() {
 }
 
 void ShareAndRate::RateUs() {
-  urlOpener().open(serviceConfig().storeAppLink());
+  // A desktop has no store app to take the store's own link: its browser shows the page.
+  UrlOpener& opener = urlOpener();
+  opener.open(opener.opensStoreApp() ? serviceConfig().storeAppLink() : serviceConfig().storePage);
 }
 
 namespace {

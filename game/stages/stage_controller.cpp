@@ -9,6 +9,7 @@
 #include "engine/store/store.h"
 #include "game/core/click.h"
 #include "game/core/game_context.h"
+#include "game/core/level.h"
 #include "game/core/level_table.h"
 #include "game/core/log_on_change.h"
 #include "platform/adverts.h"
@@ -66,6 +67,7 @@ void StageController::update() {
 
   if (Vv.activeSelf()) Xx.setActive(false);
   updateHelp();
+  if (input().keyDown("escape")) back();
   GameContext::get().engine->time().timeScale = Energy.activeSelf() ? 0.1f : 1.f;
 }
 
@@ -127,6 +129,26 @@ void StageController::AdsOffer() {
   AdsEnergy();
 }
 
+void StageController::back() {
+  if (offer.activeSelf()) {
+    closeOffer();
+    return;
+  }
+  for (Component* c : world().allComponents()) {
+    auto* level = dynamic_cast<Level*>(c);
+    if (!level || !level->gameObject().visible()) continue;
+    for (ObjRef panel : {level->prompt, level->T2})
+      if (panel && panel.visible()) {
+        playClick(world());
+        panel.setActive(false);
+        return;
+      }
+  }
+  playClick(world());
+  // A fresh copy of the stage opens on its select panel, with no half-played level left.
+  world().services().loadScene(Lvl.activeSelf() ? "main" : world().sceneName);
+}
+
 void StageController::closeOffer() {
   playClick(world());
   offer.setActive(false);
@@ -168,6 +190,7 @@ const bool registered = [] {
     b.handler("Main", &StageController::Main).handler("closeX", &StageController::closeX);
     b.handler("AdsEnergy", &StageController::AdsEnergy).handler("EnergyRefused", &StageController::EnergyRefused);
     b.handler("AdsOffer", &StageController::AdsOffer).handler("closeOffer", &StageController::closeOffer);
+    b.handler("back", &StageController::back);
     b.add();
   }
   return true;

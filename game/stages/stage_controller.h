@@ -30,6 +30,9 @@ class StageController : public Component {
   // The offer's two answers.
   void AdsOffer();
   void closeOffer();
+  // The phone's Back (Esc on a desktop): closes the open panel, else leaves the level for
+  // the select panel, else leaves the stage.
+  void back();
   Routine NewBie();
   int stage() const;
 

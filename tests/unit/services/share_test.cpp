@@ -113,5 +113,15 @@ TEST_F(ShareTest, AnUnwritableCacheFolderCostsOneErrorAndNoShare) {
   EXPECT_EQ(stack->urls().last(), "market://details?id=app.puzzlora") << "the game goes on";
 }
 
+TEST_F(ShareTest, RateOpensTheStoreAppOnAPhoneAndTheStorePageElsewhere) {
+  start();
+  auto& urls = static_cast<RecordingUrlOpener&>(stack->urls());
+  tap("RateButton");
+  EXPECT_EQ(urls.last(), "market://details?id=app.puzzlora");
+  urls.storeApp = false;
+  tap("RateButton");
+  EXPECT_EQ(urls.last(), "https://play.google.com/store/apps/details?id=app.puzzlora");
+}
+
 }  // namespace
 }  // namespace pz::test
