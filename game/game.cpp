@@ -1,6 +1,8 @@
 #include "game/game.h"
 
 #include "game/core/log_on_change.h"
+#include "game/i18n/localization.h"
+#include "platform/service_overlay.h"
 
 #include "engine/runtime/engine.h"
 #include "game/core/game_context.h"
@@ -14,6 +16,9 @@ void installGame(Engine& engine, Device& device) {
   g.engine = &engine;
   g.device = &device;
   forgetLoggedTopics();
+  setOverlayWords([](World& world, const std::string& key, const std::vector<std::string>& args) {
+    return translate(world, key, args);
+  });
 }
 
 }  // namespace pz

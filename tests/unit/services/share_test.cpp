@@ -92,7 +92,7 @@ TEST_F(ShareTest, TwoSharesLeaveOneFileHoldingTheSecondScreenAs24BitPng) {
   EXPECT_EQ(png.colourType, 2) << "RGB without alpha";
   EXPECT_TRUE(samePixels(file, expected)) << "the full screen at the moment of the second share";
   EXPECT_FALSE(samePixels(file, first));
-  EXPECT_EQ(shares()[1].text, ShareButton::message("ShareButton1"));
+  EXPECT_EQ(shares()[1].text, "Help me BRO! https://play.google.com/store/apps/details?id=app.puzzlora");
 }
 
 TEST_F(ShareTest, AnUnwritableCacheFolderCostsOneErrorAndNoShare) {
