@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/store/store.h"
 #include "game/core/click.h"
+#include "game/core/iq_gain.h"
 #include "game/core/keys.h"
 
 namespace pz {
@@ -159,10 +160,18 @@ void Level::finish(bool hideRoot, int lightsCount) {
   for (int i = 0; i < lightsCount; ++i) world().spawn(lights);
 }
 
+void Level::showIqGain(ObjRef in, int before, int after) {
+  const Object* o = world().get(in);
+  if (!o) return;
+  if (auto* gain = world().componentOf<IqGain>(in)) gain->show(before, after);
+  for (ObjRef child : o->children()) showIqGain(child, before, after);
+}
+
 void Level::applyIqRule() {
   int iq = store().getInt(keys::IQ);
   if (iq < number()) store().setInt(keys::IQ, iq + 1);
   else log().info("Complete");
+  showIqGain(panel, iq, store().getInt(keys::IQ));
 }
 
 }  // namespace pz
