@@ -43,6 +43,7 @@ int runDesktop(Engine& engine, const DesktopOptions& options) {
     engine.frame(rec ? Recorder::kFrame : std::clamp(dt, 0.001f, 0.1f));
     if (rec) rec->afterFrame(engine);
     ++frames;
+    if (engine.quitRequested()) running = false;
     if (!window) continue;
     // Without vsync, keep to about 60 frames a second.
     Uint64 spent = SDL_GetPerformanceCounter() - now;

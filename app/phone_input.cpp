@@ -26,6 +26,15 @@ std::vector<Vec2> PhoneInput::fingers() const {
 }
 
 bool PhoneInput::handle(const SDL_Event& e) {
+  const bool held = !fingers().empty();
+  const bool keepGoing = apply(e);
+  // A press and its release can both come before the next frame (a quick tap): each is
+  // handed on as it happens, so the game sees both, in order.
+  if (!fingers().empty() != held) engine_.input().notePointer(fingers());
+  return keepGoing;
+}
+
+bool PhoneInput::apply(const SDL_Event& e) {
   RenderTarget* target = engine_.renderTarget();
   SDL_Window* window = target ? target->window() : nullptr;
   switch (e.type) {
@@ -41,7 +50,10 @@ bool PhoneInput::handle(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) mouse_down_ = false;
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+        mouse_ = {float(e.button.x), float(e.button.y)};
+        mouse_down_ = false;
+      }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) mouse_ = {float(e.motion.x), float(e.motion.y)};
@@ -66,7 +78,8 @@ bool PhoneInput::handle(const SDL_Event& e) {
       std::erase_if(touches_, [&](auto& t) { return t.first == e.tfinger.fingerId; });
       break;
     case SDL_KEYDOWN:
-      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) return false;
+      // Esc is the phone's Back (in the table): the game decides what it closes, and asks
+      // before quitting.
       if (const DesktopKey* k = desktopKeyAt(e.key.keysym.scancode); k && keys_down_.insert(k).second)
         pressDesktopKey(engine_.input(), *k, true);
       break;

@@ -34,6 +34,7 @@ class PhoneInput {
 
  private:
   std::vector<Vec2> fingers() const;
+  bool apply(const SDL_Event& e);
 
   Engine& engine_;
   bool mouse_down_ = false;

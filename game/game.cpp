@@ -1,5 +1,9 @@
 #include "game/game.h"
 
+#include "game/core/log_on_change.h"
+#include "game/i18n/localization.h"
+#include "platform/service_overlay.h"
+
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 #include "game/core/game_context.h"
@@ -19,6 +23,10 @@ void installGame(Engine& engine, Device& device) {
     if (previous) previous(w);
     offerStoreNotice(w, engine.store().trouble(), GameContext::get().storeNoticeShown);
   };
+  forgetLoggedTopics();
+  setOverlayWords([](World& world, const std::string& key, const std::vector<std::string>& args) {
+    return translate(world, key, args);
+  });
 }
 
 }  // namespace pz

@@ -19,6 +19,7 @@ const std::vector<DesktopKey>& desktopKeys() {
       {"up", SDL_SCANCODE_UP, D::Axis, {}, "", true, 1},
       {"down", SDL_SCANCODE_DOWN, D::Axis, {}, "", true, -1},
       {"space", SDL_SCANCODE_SPACE, D::Key, {}, "space"},
+      {"escape", SDL_SCANCODE_ESCAPE, D::Key, {}, "escape"},  // the phone's Back
       {"ctrl", SDL_SCANCODE_LCTRL, D::SecondFinger},
       {"shift", SDL_SCANCODE_LSHIFT, D::SecondFinger},
       {"right-ctrl", SDL_SCANCODE_RCTRL, D::SecondFinger},

@@ -76,15 +76,16 @@ void LocalAdverts::build(World& world) {
   Overlay o = Overlay::create(world, kScreenName, true);
   overlay_ = o.root();
   ObjRef card = o.panel({}, {0, 0.3f}, {5.f, 6.4f}, "#f4efe6", 0.3f);
-  o.label(card, {0, 2.6f}, "Rewarded video", 0.42f, "#264653", true);
+  o.label(card, {0, 2.6f}, overlayWord(world, "^AdvertTitle"), 0.42f, "#264653", true, 4.6f);
   o.image(card, {0, 1.05f}, "emoji:1f3ac", 1.9f);
-  o.label(card, {0, -0.35f}, "Watch it to the end to get the reward.", 0.26f, "#3b3b3b", false,
+  o.label(card, {0, -0.35f}, overlayWord(world, "^AdvertWatchToEnd"), 0.26f, "#3b3b3b", false,
           4.4f);
   countdown_ = o.label(card, {0, -1.2f}, "", 0.5f, "#e76f51", true, 0, kCountdownName);
   o.panel(card, {0, -2.0f}, {kBarWidth, 0.18f}, "#d9cfc0", 0.09f);
   bar_ = o.panel(card, {0, -2.0f}, {kBarWidth, 0.18f}, "#2a9d8f", 0.09f);
   o.button(
-      {}, kCloseName, {0, -3.8f}, {2.6f, 0.8f}, "Close", [this] { close(); }, "#6d6d6d");
+      {}, kCloseName, {0, -3.8f}, {2.6f, 0.8f}, overlayWord(world, "^AdvertClose"), [this] { close(); },
+      "#6d6d6d");
   refresh();
 }
 

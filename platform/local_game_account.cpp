@@ -107,16 +107,17 @@ void LocalGameAccount::build(World& world) {
       break;
   }
   o.button(
-      {}, kCloseName, {0, -4.0f}, {2.6f, 0.8f}, "Close", [this] { closeScreen(); }, "#6d6d6d");
+      {}, kCloseName, {0, -4.0f}, {2.6f, 0.8f}, overlayWord(world, "^AdvertClose"),
+      [this] { closeScreen(); }, "#6d6d6d");
 }
 
 void LocalGameAccount::buildLeaderboard(Overlay& o, const ServiceId& board) {
   o.image({}, {0, 3.7f}, "emoji:1f3c6", 1.0f);
-  o.label({}, {0, 2.8f}, board.title, 0.44f, "#264653", true, 4.8f);
-  o.label({}, {0, 2.25f}, board.description, 0.24f, "#6d6d6d", false, 4.8f);
+  o.label({}, {0, 2.8f}, overlayWord(o.world(), board.title), 0.44f, "#264653", true, 4.8f);
+  o.label({}, {0, 2.25f}, overlayWord(o.world(), board.description), 0.24f, "#6d6d6d", false, 4.8f);
   const std::optional<int64_t> score = best(board.name);
   if (!score) {
-    o.label({}, {0, 0.8f}, "No score on this board yet.", 0.3f, "#3b3b3b", false, 4.6f,
+    o.label({}, {0, 0.8f}, overlayWord(o.world(), "^BoardEmpty"), 0.3f, "#3b3b3b", false, 4.6f,
             "LeaderboardEmpty");
     return;
   }
@@ -124,16 +125,17 @@ void LocalGameAccount::buildLeaderboard(Overlay& o, const ServiceId& board) {
   o.image(row, {-1.95f, 0}, "emoji:1f947", 0.6f);
   o.label(row, {-0.4f, 0}, player.name, 0.32f, "#264653", true, 2.6f);
   o.label(row, {1.7f, 0}, std::to_string(*score), 0.4f, "#e76f51", true, 0, "LeaderboardScore");
-  o.label({}, {0, 0.2f}, "Scores from this device's account.", 0.22f, "#6d6d6d", false, 4.6f);
+  o.label({}, {0, 0.2f}, overlayWord(o.world(), "^BoardLocal"), 0.22f, "#6d6d6d", false, 4.6f);
 }
 
 void LocalGameAccount::buildLeaderboards(Overlay& o) {
   o.image({}, {0, 3.7f}, "emoji:1f3c6", 1.0f);
-  o.label({}, {0, 2.8f}, "Leaderboards", 0.44f, "#264653", true);
+  o.label({}, {0, 2.8f}, overlayWord(o.world(), "^Leaderboards"), 0.44f, "#264653", true, 4.8f);
   float y = 1.7f;
   for (const ServiceId* board : ids_.of(ServiceIdKind::Leaderboard)) {
     const std::optional<int64_t> score = best(board->name);
-    const std::string text = board->title + (score ? "  ·  " + std::to_string(*score) : "");
+    const std::string text =
+        overlayWord(o.world(), board->title) + (score ? "  ·  " + std::to_string(*score) : "");
     const std::string boardName = board->name;
     o.button(
         {}, "Leaderboard:" + board->name, {0, y}, {4.6f, 0.8f}, text,
@@ -150,8 +152,9 @@ void LocalGameAccount::buildAchievements(Overlay& o) {
   const auto done =
       std::count_if(all.begin(), all.end(), [&](const ServiceId* a) { return unlocked(a->name); });
   o.image({}, {0, 3.7f}, "emoji:1f3c5", 1.0f);
-  o.label({}, {0, 2.8f}, "Achievements", 0.44f, "#264653", true);
-  o.label({}, {0, 2.3f}, std::to_string(done) + " of " + std::to_string(all.size()) + " unlocked",
+  o.label({}, {0, 2.8f}, overlayWord(o.world(), "^Achievements"), 0.44f, "#264653", true, 4.8f);
+  o.label({}, {0, 2.3f},
+          overlayWord(o.world(), "^AchievementsCount", {std::to_string(done), std::to_string(all.size())}),
           0.26f, "#6d6d6d", false, 0, "AchievementsCount");
   float y = 1.3f;
   for (const ServiceId* a : all) {
@@ -159,8 +162,8 @@ void LocalGameAccount::buildAchievements(Overlay& o) {
     ObjRef row = o.panel({}, {0, y}, {4.8f, 1.05f}, on ? "#ffffff" : "#e9e2d6", 0.2f,
                          "Achievement:" + a->name);
     o.image(row, {-1.95f, 0}, on ? "emoji:2705" : "emoji:1f512", 0.55f);
-    o.label(row, {0.35f, 0.2f}, a->title, 0.28f, on ? "#264653" : "#6d6d6d", true, 3.8f);
-    o.label(row, {0.35f, -0.22f}, a->description, 0.2f, "#6d6d6d", false, 3.8f);
+    o.label(row, {0.35f, 0.2f}, overlayWord(o.world(), a->title), 0.28f, on ? "#264653" : "#6d6d6d", true, 3.8f);
+    o.label(row, {0.35f, -0.22f}, overlayWord(o.world(), a->description), 0.2f, "#6d6d6d", false, 3.8f);
     y -= 1.25f;
   }
 }

@@ -16,7 +16,8 @@ void LocalShareSheet::share(const ShareRequest& request) {
   records_.push_back({file, request.subject, request.text});
   log().info("share: \"" + request.subject + "\" " + request.text +
              (file.empty() ? "" : " with " + file));
-  tell(file.empty() ? "Shared: " + request.text : "Your picture is ready to share:\n" + file);
+  if (file.empty()) tell("^ShareSent", request.text);
+  else tell("^SharePicture", file);
 }
 
 void LocalShareSheet::startActivity(const Intent& intent) {
@@ -27,22 +28,24 @@ void LocalShareSheet::startActivity(const Intent& intent) {
   records_.push_back({"", subject, text});
   log().info("share: \"" + subject + "\" " + text);
   if (useClipboard && SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) == 0)
-    tell("Copied to the clipboard, ready to paste:\n" + text);
+    tell("^ShareCopied", text);
   else
-    tell("Share this:\n" + text);
+    tell("^ShareThis", text);
 }
 
-void LocalShareSheet::tell(const std::string& text) {
-  notice_text_ = text;
+void LocalShareSheet::tell(const std::string& key, const std::string& value) {
+  notice_key_ = key;
+  notice_value_ = value;
   notice_left_ = kNoticeSeconds;
   rebuild_ = true;
 }
 
 void LocalShareSheet::onFrame(World& world, const Time& time) {
-  if (notice_text_.empty()) return;
+  if (notice_key_.empty()) return;
   if (rebuild_ && notice_) world.destroy(notice_);
   if (rebuild_ || !notice_) {
     rebuild_ = false;
+    notice_text_ = overlayWord(world, notice_key_, {notice_value_});
     Overlay o = Overlay::create(world, kNoticeName, false);
     notice_ = o.root();
     o.panel({}, {0, -3.7f}, {5.3f, 1.5f}, "#264653", 0.25f);
@@ -53,12 +56,14 @@ void LocalShareSheet::onFrame(World& world, const Time& time) {
     world.destroy(notice_);
     notice_ = {};
     notice_text_.clear();
+    notice_key_.clear();
   }
 }
 
 void LocalShareSheet::onNewRun() {
   notice_ = {};
   notice_text_.clear();
+  notice_key_.clear();
   notice_left_ = 0;
   rebuild_ = false;
 }

@@ -36,10 +36,11 @@ class LocalShareSheet : public ShareSheet, public FrameService {
   static constexpr double kNoticeSeconds = 4;
 
  private:
-  void tell(const std::string& text);
+  void tell(const std::string& key, const std::string& value);
 
   std::vector<Record> records_;
   std::string notice_text_;
+  std::string notice_key_, notice_value_;  // what the notice says, in words of the game
   double notice_left_ = 0;
   bool rebuild_ = false;
   ObjRef notice_;

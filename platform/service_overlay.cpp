@@ -75,6 +75,19 @@ ObjRef Overlay::button(ObjRef parent, const std::string& name, Vec2 at, Vec2 siz
   return c;
 }
 
+namespace {
+OverlayWords& words() {
+  static OverlayWords w;
+  return w;
+}
+}  // namespace
+
+void setOverlayWords(OverlayWords w) { words() = std::move(w); }
+
+std::string overlayWord(World& world, const std::string& key, const std::vector<std::string>& args) {
+  return words() ? words()(world, key, args) : key;
+}
+
 void setOverlayText(ObjRef obj, const std::string& text) {
   if (auto* l = obj.component<Label>()) l->text = text;
 }

@@ -4,6 +4,7 @@
 // of size 5: the screen is 5.625 x 10 units around its centre, whatever the scene's camera.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -18,6 +19,7 @@ class Overlay {
   static Overlay create(World& world, const std::string& name, bool blocking);
 
   ObjRef root() const { return root_; }
+  World& world() const { return *world_; }
   ObjRef panel(ObjRef parent, Vec2 at, Vec2 size, const std::string& color, float radius = 0.15f,
                const std::string& name = "");
   ObjRef label(ObjRef parent, Vec2 at, const std::string& text, float fontSize,
@@ -39,6 +41,14 @@ class Overlay {
   World* world_;
   ObjRef root_;
 };
+
+// The words of the stand-in screens in the player's language. The game gives them from its
+// language table (a key such as "^AdvertClose", values for {0}, {1}); with no source set
+// the key itself shows, so a missing text is plain to see.
+using OverlayWords =
+    std::function<std::string(World&, const std::string& key, const std::vector<std::string>& args)>;
+void setOverlayWords(OverlayWords words);
+std::string overlayWord(World& world, const std::string& key, const std::vector<std::string>& args = {});
 
 // Sets the text of the label on `obj`, if it has one.
 void setOverlayText(ObjRef obj, const std::string& text);

@@ -29,6 +29,14 @@ bool SystemUrlOpener::open(const std::string& url) {
   return true;
 }
 
+bool SystemUrlOpener::opensStoreApp() const {
+#ifdef __ANDROID__
+  return true;
+#else
+  return false;
+#endif
+}
+
 bool RecordingUrlOpener::open(const std::string& url) {
   last_ = url;
   ++opened;

@@ -10,6 +10,9 @@ class UrlOpener {
   virtual ~UrlOpener() = default;
   // Asks the system to open the address; false when it refused.
   virtual bool open(const std::string& url) = 0;
+  // Whether a store app takes the store's own links here (a phone); a desktop opens the
+  // store's web page instead.
+  virtual bool opensStoreApp() const { return false; }
   const std::string& last() const { return last_; }
 
  protected:
@@ -20,13 +23,16 @@ class UrlOpener {
 class SystemUrlOpener : public UrlOpener {
  public:
   bool open(const std::string& url) override;
+  bool opensStoreApp() const override;
 };
 
 // Remembers the address and opens nothing (play scripts, tests).
 class RecordingUrlOpener : public UrlOpener {
  public:
   bool open(const std::string& url) override;
+  bool opensStoreApp() const override { return storeApp; }
   int opened = 0;
+  bool storeApp = true;  // stands in for a phone unless told otherwise
 };
 
 // No URL handler in this process: the address is refused with an error in the log.

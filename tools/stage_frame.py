@@ -39,6 +39,20 @@ def pill(id_, name, pos, handler, text, color, target="#stage", size=(2.4, 0.9))
             "children": [{"id": id_ + "Caption", "components": label(text, 0.34, "#ffffff", True)}]}
 
 
+def booster_button(id_, name, x, handler, icon, caption, accent):
+    # Its name on top and its price below it, so a refusal never looks like a wrong answer.
+    return {"id": id_, "name": name, "pos": [x, 0],
+            "components": [{"class": "Panel", "size": [2.5, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
+                           {"class": "Button", "target": "#boost/Level", "handler": handler}],
+            "children": [{"pos": [-0.85, 0], "components": [{"class": "Image", "picture": icon, "size": [0.5, 0.5]}]},
+                         {"pos": [0.25, 0.14], "components": label(caption, 0.26, INK, True, 1.6, fit=True)},
+                         {"id": id_ + "Bolt", "name": name + "Bolt{N}", "pos": [0.05, -0.2],
+                          "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.24, 0.24]}]},
+                         # The price starts just right of its bolt, however long it is.
+                         {"id": id_ + "Cost", "name": name + "Cost{N}", "pos": [0.65, -0.2],
+                          "components": [dict(label("", 0.22, accent, True, 0.9, False, fit=True)[0], align="left")]}]}
+
+
 def level_template(stage):
     accent = ACCENT[stage]
     # Parameters of an instance: N (number in the stage), R (the number its root and panel
@@ -54,22 +68,17 @@ def level_template(stage):
             {"id": "number", "name": "Number{N}", "active": False, "pos": [-0.35, 4.45], "layer": 9,
              "components": [{"class": "Panel", "size": [1.0, 0.66], "radius": 0.33, "color": accent}],
              "children": [{"id": "numberText", "components": label("{N}", 0.42, "#ffffff", True, 0, False)}]},
-            {"id": "boost", "name": "Boost{N}", "active": False, "pos": [0, -4.2], "layer": 2, "children": [
-                {"id": "hint", "name": "Hint", "pos": [-1.35, 0],
-                 "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
-                                {"class": "Button", "target": "#boost/Level", "handler": "prompt1"}],
-                 "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.5, 0.5]}]},
-                              {"pos": [0.2, 0], "components": label("^Hint", 0.3, INK, True, 1.4, fit=True)}]},
-                {"id": "skip", "name": "Skip", "pos": [1.35, 0],
-                 "components": [{"class": "Panel", "size": [2.3, 0.85], "radius": 0.42, "color": "#ffffff", "outline": accent},
-                                {"class": "Button", "target": "#boost/Level", "handler": "next"}],
-                 "children": [{"pos": [-0.75, 0], "components": [{"class": "Image", "picture": "emoji:23e9", "size": [0.5, 0.5]}]},
-                              {"pos": [0.2, 0], "components": label("^Skip", 0.3, INK, True, 1.4, fit=True)}]},
+            {"id": "boost", "name": "Boost{N}", "active": False, "pos": [0, -4.2], "layer": 2,
+             "components": [{"class": "CostTags", "hintBolt": "#hintBolt", "hintCost": "#hintCost",
+                             "skipBolt": "#skipBolt", "skipCost": "#skipCost"}],
+             "children": [
+                booster_button("hint", "Hint", -1.35, "prompt1", "emoji:1f4a1", "^Hint", accent),
+                booster_button("skip", "Skip", 1.35, "next", "emoji:23e9", "^Skip", accent),
             ]},
             {"id": "prompt", "name": "Hint{N}", "active": False, "pos": [0, -2.0], "layer": 6,
              "components": [{"class": "Panel", "size": [5.2, 2.8], "radius": 0.3, "color": "#fff6d5", "outline": "#e9c46a"}],
              "children": [
-                 {"pos": [-2.45, 1.25], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.6, 0.6]}]},
+                 {"pos": [-2.2, 1.05], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.6, 0.6]}]},
                  {"id": "hintText", "pos": [0, -0.05], "components": label("^S{S}L{N}_H", 0.3, INK, False, 4.7)},
                  {"id": "closeHint", "name": "CloseHint", "pos": [2.45, 1.25],
                   "components": [{"class": "Panel", "size": [0.6, 0.6], "radius": 0.3, "color": accent},
@@ -84,7 +93,8 @@ def level_template(stage):
                   "components": [{"class": "Image", "picture": "emoji:1f4e4", "size": [0.6, 0.6], "raycast": True},
                                  {"class": "ShareButton"}, {"class": "Button", "target": "#share/ShareButton", "handler": "ShareButtonClick"}]},
                  {"pos": [0, 0.6], "components": label("^Complete", 0.55, accent, True)},
-                 {"id": "nextText", "pos": [0, -0.15], "components": label("^IQUp", 0.3, "#6d6d6d")},
+                 {"id": "nextText", "name": "IqLine{N}", "pos": [0, -0.15],
+                  "components": label("^IQUp", 0.3, "#6d6d6d", False, 4.6, False) + [{"class": "IqGain"}]},
                  pill("next", "NextLevel", [0, -1.2], "{NEXT}", "^Next", accent, size=(3.0, 0.95)),
                  {"id": "home", "name": "PanelHome", "pos": [0, -2.1],
                   "components": [{"class": "Panel", "size": [2.2, 0.6], "radius": 0.3, "color": "#efe9df"},
@@ -95,22 +105,56 @@ def level_template(stage):
     }
 
 
+# Where each tile of the select panel sits. The panel rests at 0, -0.9, -1.8 and -2.4:
+# the first two rests show a page of three columns each, the last two only 0.6 apart,
+# so each of them gets two columns of its own that the other rest does not show.
+REST_CENTRES = [0.0, 5.625, 11.25, 15.0]  # world x each rest shows in the middle
+PAGE_COLUMNS = [[-1.875, 0.0, 1.875], [3.75, 5.625, 7.5], [9.6, 11.4], [14.85, 16.65]]
+
+
+def tile_place(n):
+    i = n - 1
+    for cols in PAGE_COLUMNS:
+        if i < len(cols) * ROWS:
+            return cols[i // ROWS], 1.9 - 1.45 * (i % ROWS)
+        i -= len(cols) * ROWS
+    raise ValueError(n)
+
+
+def tile_face(color, number_color, n):
+    return ({"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": color},
+            {"components": label(str(n), 0.46, number_color, True, 0, False)})
+
+
 def select_button(stage, n):
-    # A strip of columns of four: a page shows three columns, and the last rest shows
-    # the last two (33 .. 40).
-    col, row = (n - 1) // ROWS, (n - 1) % ROWS
-    # Columns of four; 1.875 world units apart so three columns fill a page.
-    x, y = -1.875 + 1.875 * col, 1.9 - 1.45 * row
-    face = {"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": SOFT[stage] if n == 1 else "#d8d2c8"}
-    children = [{"components": label(str(n), 0.46, "#ffffff" if n == 1 else "#9a938a", True, 0, False)}]
-    if n > 1:
-        children.append({"pos": [0.5, 0.38], "components": [{"class": "Image", "picture": "emoji:1f512", "size": [0.36, 0.36]}]})
-        children.append({"id": f"u{n}", "name": f"u{n}", "active": False,
-                         "components": [{"class": "Panel", "size": [1.5, 1.2], "radius": 0.3, "color": SOFT[stage]}],
-                         "children": [{"components": label(str(n), 0.46, "#ffffff", True, 0, False)}]})
-    return {"id": f"b{n}", "name": f"Level{n}Button", "pos": [x, y],
-            "components": [face, {"class": "Button", "target": "#stage", "handler": f"lvl{n}"}],
-            "children": children}
+    # Three looks: locked (grey, padlock, a tap wiggles it), solved (soft, a tick) and
+    # next to play (the stage colour, a play mark). Only the unlock mark u<n> opens the level.
+    x, y = tile_place(n)
+    tile_id = f"b{n}"
+    open_button = {"class": "Button", "target": "#stage", "handler": f"lvl{n}"}
+    done = {"id": f"done{n}", "name": f"Done{n}", "active": False, "pos": [0.5, 0.38],
+            "components": [{"class": "Image", "picture": "emoji:2705", "size": [0.38, 0.38]}]}
+    face, number = tile_face(ACCENT[stage], "#ffffff", n)
+    nxt = {"id": f"next{n}", "name": f"Next{n}", "active": False,
+           "components": [dict(face, outline="#ffffff", outlineWidth=0.06)],
+           "children": [number, {"pos": [0.5, 0.38], "components": [{"class": "Image", "picture": "emoji:25b6", "size": [0.34, 0.34]}]}]}
+    tile = {"class": "LevelTile", "n": n, "offset": (stage - 1) * LEVELS, "done": f"#done{n}", "next": f"#next{n}"}
+    face, number = tile_face(SOFT[stage], "#ffffff", n)
+    if n == 1:
+        return {"id": tile_id, "name": f"Level{n}Button", "pos": [x, y],
+                "components": [face, open_button, tile], "children": [number, done, nxt]}
+    tile["padlock"] = f"#lock{n}"
+    unlocked = {"id": f"u{n}", "name": f"u{n}", "active": False,
+                "components": [face, open_button], "children": [number, done, nxt]}
+    padlock = {"id": f"lock{n}", "name": f"Lock{n}", "pos": [0.5, 0.38],
+               "components": [{"class": "Image", "picture": "emoji:1f512", "size": [0.36, 0.36]},
+                              {"class": "Animator",
+                               "clips": {"wiggle": {"length": 0.4, "rotation": [[0, 0], [0.1, 18], [0.2, -18], [0.3, 10], [0.4, 0]]}}},
+                              {"class": "AudioSource", "sound": "fail"}]}
+    face, number = tile_face("#d8d2c8", "#9a938a", n)
+    return {"id": tile_id, "name": f"Level{n}Button", "pos": [x, y],
+            "components": [face, {"class": "Button", "target": f"#{tile_id}/LevelTile", "handler": "locked"}, tile],
+            "children": [number, padlock, unlocked]}
 
 
 def frame(stage):
@@ -124,6 +168,7 @@ def frame(stage):
         if n < LEVELS:
             wires["r01" if n == 1 else f"r0{n:02d}"] = f"#?L{n}:panel"
     controller = {"class": name, "Vv": "#Vv", "Xx": "#Xx", "internet": "#internet", "help1": "#help1",
+                  "offer": "#offer", "energyDisplay": "#Boost",
                   "Energy": "#Energy", "Boost": "#Boost", "Lvl": "#Lvl", "gameId": "5912358",
                   "type": "rewardedVideo"}
     if stage == 1:
@@ -142,10 +187,12 @@ def frame(stage):
                             {"class": "Buttons"}]},
             {"id": "Boost", "name": "Boost", "pos": [1.0, 0],
              "components": [{"class": "Panel", "size": [1.4, 0.72], "radius": 0.36, "color": "#ffffff", "outline": "#e4dccf"},
-                            {"class": "rADS"}, {"class": "Button", "target": "#Boost/rADS", "handler": "ADS"}],
+                            {"class": "rADS"}, {"class": "Button", "target": "#Boost/rADS", "handler": "ADS"},
+                            {"class": "Animator", "clips": {"pulse": {"length": 0.9, "scale": [
+                                [0, 1, 1, 1], [0.15, 1.25, 1.25, 1], [0.3, 1, 1, 1], [0.45, 1.25, 1.25, 1], [0.6, 1, 1, 1], [0.9, 1, 1, 1]]}}}],
              "children": [
                 {"pos": [-0.45, 0], "components": [{"class": "Image", "picture": "emoji:26a1", "size": [0.5, 0.5]}]},
-                {"id": "scoreText", "pos": [0.15, 0], "components": label("0", 0.42, INK, True, 0, False) + [{"class": "Score", "score": "#scoreText"}]},
+                {"id": "scoreText", "pos": [0.2, 0], "components": label("0", 0.42, INK, True, 0, False) + [{"class": "Score", "score": "#scoreText"}]},
             ]},
             {"id": "askFriend", "name": "AskFriend", "pos": [-1.45, 0],
              "components": [{"class": "Image", "picture": "emoji:1f4ac", "size": [0.62, 0.62], "raycast": True},
@@ -158,6 +205,12 @@ def frame(stage):
                  {"id": "music", "name": "Music", "active": False, "pos": [0, -0.95],
                   "components": [{"class": "Image", "picture": "sound_on", "size": [0.7, 0.7], "raycast": True},
                                  {"class": "Buttons", "mus_on": "sound_on", "mus_off": "sound_off"}]},
+                 {"id": "motionFree", "name": "MotionFreeButton", "active": False, "pos": [0, -1.9],
+                  "components": [{"class": "Panel", "size": [0.75, 0.75], "radius": 0.375, "color": "#ffffff",
+                                  "outline": "#e4dccf", "raycast": True},
+                                 {"class": "MotionFreeToggle"}],
+                  "children": [{"id": "motionFreeIcon",
+                                "components": [{"class": "Image", "picture": "emoji:1f579", "size": [0.48, 0.48]}]}]},
              ]},
         ]},
         # The select panel: its title and arrows stay put while the pages slide sideways
@@ -190,12 +243,13 @@ def frame(stage):
         {"id": "Xx", "name": "X", "active": False, "pos": [0, 0.3], "layer": 9,
          "components": [{"class": "Image", "picture": "emoji:274c", "size": [2.4, 2.4]},
                         {"class": "Button", "target": "#stage", "handler": "closeX", "size": [2.4, 2.4]}]},
-        {"id": "help1", "name": "help1", "active": False, "pos": [-1.35, -3.35], "layer": 7,
-         "components": [{"class": "Panel", "size": [2.8, 0.7], "radius": 0.35, "color": "#264653"}],
-         "children": [{"components": label("^NeedHint", 0.26, "#ffffff", True, 2.6)}]},
+        # Under the booster bar, the one strip no level uses, so it hides nothing.
+        {"id": "help1", "name": "help1", "active": False, "pos": [0, -4.82], "layer": 7,
+         "components": [{"class": "Panel", "size": [5.4, 0.3], "radius": 0.15, "color": "#264653"}],
+         "children": [{"id": "help1Text", "name": "help1Text", "components": label("^NeedHint", 0.2, "#ffffff", True, 5.1, fit=True)}]},
         {"id": "internet", "name": "internet", "active": False, "pos": [0, 3.75], "layer": 8,
-         "components": [{"class": "Panel", "size": [2.6, 0.5], "radius": 0.25, "color": "#e76f51"}],
-         "children": [{"components": label("^NoInternet", 0.26, "#ffffff", True)}]},
+         "components": [{"class": "Panel", "size": [5.3, 0.5], "radius": 0.25, "color": "#e76f51"}],
+         "children": [{"components": label("^NoInternet", 0.26, "#ffffff", True, 5.0, fit=True)}]},
         {"id": "Energy", "name": "Energy", "active": False, "pos": [0, -1.4], "layer": 7,
          "components": [{"class": "Panel", "size": [5.0, 2.6], "radius": 0.35, "color": "#ffffff", "outline": "#e76f51"}],
          "children": [
@@ -203,8 +257,18 @@ def frame(stage):
              {"pos": [0, 0.1], "components": label("^WatchForEnergy", 0.28, INK, False, 4.6)},
              pill("watch", "WatchVideo", [0, -0.8], "AdsEnergy", "^Watch", accent, size=(3.0, 0.85)),
          ]},
-        {"id": "lights", "name": "lights", "template": True, "pos": [0, 2.6], "layer": 9,
-         "components": [{"class": "Image", "picture": "emoji:1f389", "size": [1.6, 1.6]},
+        # Asked after a refusal for want of energy; a video starts only on Watch.
+        {"id": "offer", "name": "EnergyOffer", "active": False, "pos": [0, -2.0], "layer": 7,
+         "components": [{"class": "Panel", "size": [5.0, 2.4], "radius": 0.35, "color": "#ffffff", "outline": accent}],
+         "children": [
+             {"pos": [0, 0.7], "components": label("^NotEnoughEnergy", 0.36, accent, True, 4.6)},
+             {"pos": [0, 0.15], "components": label("^WatchForEnergy", 0.26, INK, False, 4.6)},
+             pill("offerWatch", "OfferWatch", [-1.2, -0.65], "AdsOffer", "^Watch", accent, size=(2.2, 0.75)),
+             pill("offerNo", "OfferNo", [1.2, -0.65], "closeOffer", "^NoThanks", "#9a938a", size=(2.2, 0.75)),
+         ]},
+        # Beside the trophy, not over it.
+        {"id": "lights", "name": "lights", "template": True, "pos": [-1.65, 2.25], "layer": 9,
+         "components": [{"class": "Image", "picture": "emoji:1f389", "size": [1.1, 1.1]},
                         {"class": "Animator", "defaultClip": "pop",
                          "clips": {"pop": {"length": 0.9, "scale": [[0, 0.2, 0.2, 1], [0.45, 1.3, 1.3, 1], [0.9, 1, 1, 1]],
                                            "alpha": [[0, 1], [0.6, 1], [0.9, 0]]}}}]},
@@ -222,7 +286,7 @@ def frame(stage):
         "comment": "Written by tools/stage_frame.py; levels plug in from stage%d/*.json." % stage,
         "templates": {"level": level_template(stage)},
         "objects": objects,
-        "include": [{"files": f"stage{stage}/*.json", "parent": "#levels"}],
+        "include": [{"file": "parts/motion_pad.json"}, {"files": f"stage{stage}/*.json", "parent": "#levels"}],
     }
 
 

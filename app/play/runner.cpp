@@ -775,6 +775,14 @@ class FileRun {
         frame();
         break;
       }
+      case CommandKind::QuickTap: {
+        // Both edges land before the next frame, as a fast tap or a quick click does.
+        Vec2 p = screenOf(resolveObject(c.as<ObjectArgs>().object));
+        engine().input().notePointer({p});
+        fingers_.clear();
+        frame();
+        break;
+      }
       case CommandKind::Press:
         fingers_ = {placeOf(c.as<PressArgs>().at)};
         frame();

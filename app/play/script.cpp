@@ -171,7 +171,7 @@ Parsed noArgs(CommandKind kind) {
   return {kind, NoArgs{}};
 }
 
-constexpr std::array<CommandSyntax, 33> kCommands{{
+constexpr std::array<CommandSyntax, 34> kCommands{{
     {"seed", "seed N",
      [](LineParser& p) -> Parsed {
        return {CommandKind::Seed, SeedArgs{p.unsignedInteger("seed")}};
@@ -208,6 +208,10 @@ constexpr std::array<CommandSyntax, 33> kCommands{{
     {"tap", "tap OBJ",
      [](LineParser& p) -> Parsed {
        return {CommandKind::Tap, ObjectArgs{p.target("object")}};
+     }},
+    {"quick-tap", "quick-tap OBJ",
+     [](LineParser& p) -> Parsed {
+       return {CommandKind::QuickTap, ObjectArgs{p.target("object")}};
      }},
     {"press", "press OBJ or press X,Y",
      [](LineParser& p) -> Parsed {

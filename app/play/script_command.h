@@ -31,6 +31,7 @@ enum class CommandKind {
   Steps,    // steps N -> CountArgs
   // Input
   Tap,       // tap OBJ -> ObjectArgs
+  QuickTap,  // quick-tap OBJ -> ObjectArgs (press and release between the same two frames)
   Press,     // press OBJ|X,Y -> PressArgs
   Move,      // move OBJ|X,Y [frames N] -> MoveArgs
   Release,   // release -> NoArgs
@@ -83,7 +84,7 @@ enum class PinchDirection { Out, In };
 enum class SwipeDirection { Left, Right };
 enum class InputAxis { Horizontal, Vertical };
 // The desktop keys of platform/desktop_keys.cpp, by the names scripts write.
-enum class KeyName { Space, W, A, S, D, R, Q, E, Z, X, Left, Right, Up, Down, Ctrl, Shift };
+enum class KeyName { Space, W, A, S, D, R, Q, E, Z, X, Left, Right, Up, Down, Ctrl, Shift, Escape };
 // A key tapped for some frames, or put down or let up until the script says otherwise.
 enum class KeyHold { Frames, Down, Up };
 enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };

@@ -14,7 +14,7 @@ using Table = std::array<std::pair<E, std::string_view>, N>;
 
 template <>
 struct Words<CommandKind> {
-  static constexpr Table<CommandKind, 45> table{{
+  static constexpr Table<CommandKind, 46> table{{
       {CommandKind::Seed, "seed"},
       {CommandKind::Key, "key"},
       {CommandKind::DeviceLanguage, "device-language"},
@@ -32,6 +32,7 @@ struct Words<CommandKind> {
       {CommandKind::Wait, "wait"},
       {CommandKind::Steps, "steps"},
       {CommandKind::Tap, "tap"},
+      {CommandKind::QuickTap, "quick-tap"},
       {CommandKind::Press, "press"},
       {CommandKind::Move, "move"},
       {CommandKind::Release, "release"},
@@ -124,12 +125,12 @@ struct Words<InputAxis> {
 
 template <>
 struct Words<KeyName> {
-  static constexpr Table<KeyName, 16> table{{
+  static constexpr Table<KeyName, 17> table{{
       {KeyName::Space, "space"}, {KeyName::W, "w"},         {KeyName::A, "a"},   {KeyName::S, "s"},
       {KeyName::D, "d"},         {KeyName::R, "r"},         {KeyName::Q, "q"},   {KeyName::E, "e"},
       {KeyName::Z, "z"},         {KeyName::X, "x"},         {KeyName::Left, "left"},
       {KeyName::Right, "right"}, {KeyName::Up, "up"},       {KeyName::Down, "down"},
-      {KeyName::Ctrl, "ctrl"},   {KeyName::Shift, "shift"},
+      {KeyName::Ctrl, "ctrl"},   {KeyName::Shift, "shift"}, {KeyName::Escape, "escape"},
   }};
 };
 

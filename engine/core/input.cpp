@@ -31,7 +31,6 @@ std::vector<Vec2> Input::standIns(const std::vector<Vec2>& real) {
 }
 
 void Input::setFingers(const std::vector<Vec2>& fingers) {
-  bool wasHeld = !fingers_.empty();
   std::vector<Vec2> all = fingers;
   for (Vec2 p : standIns(fingers)) all.push_back(p);
   std::vector<Touch> next;
@@ -45,12 +44,23 @@ void Input::setFingers(const std::vector<Vec2>& fingers) {
     }
     next.push_back(t);
   }
-  fingers_ = fingers;
   all_ = std::move(all);
   touches_ = std::move(next);
+  notePointer(fingers);
+}
+
+void Input::notePointer(const std::vector<Vec2>& fingers) {
+  const bool wasHeld = !fingers_.empty();
+  fingers_ = fingers;
   if (!fingers_.empty()) pointer_ = fingers_[0];
-  if (!wasHeld && !fingers_.empty()) pressed_ = true;
-  if (wasHeld && fingers_.empty()) released_ = true;
+  if (!wasHeld && !fingers_.empty()) {
+    pressed_ = true;
+    edges_.push_back({true, pointer_});
+  }
+  if (wasHeld && fingers_.empty()) {
+    released_ = true;
+    edges_.push_back({false, pointer_});
+  }
 }
 
 void Input::beginFrame(float dt) {
@@ -100,6 +110,7 @@ void Input::standInPinch(Vec2 centre, float pixels, int frames) {
 
 void Input::endFrame() {
   pressed_ = released_ = false;
+  edges_.clear();
   keysDown_.clear();
   // A finger that rests keeps its place but no longer counts as moving.
   for (auto& t : touches_) {

@@ -17,11 +17,20 @@ struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
 };
 
+// A press or a release of the pointer, where it happened.
+struct PointerEdge {
+  bool down = false;
+  Vec2 at;
+};
+
 class Input {
  public:
   // Where the fingers are this frame (the first one is the pointer); an empty list lifts all.
   // The platform calls this once a frame; stand-in fingers (below) follow after these.
   void setFingers(const std::vector<Vec2>& fingers);
+  // Between frames, as the platform's events arrive: a press or a release is kept, in order,
+  // even when both come before the next frame (a quick tap). setFingers still follows.
+  void notePointer(const std::vector<Vec2>& fingers);
   // Called once per frame by the engine before the physics steps: a moving stand-in
   // gesture gives this frame's acceleration, and once none moves the device's returns.
   void beginFrame(float dt);
@@ -31,6 +40,8 @@ class Input {
   bool pointerHeld() const { return !fingers_.empty(); }
   bool pointerPressedThisFrame() const { return pressed_; }
   bool pointerReleasedThisFrame() const { return released_; }
+  // This frame's presses and releases in the order they came.
+  const std::vector<PointerEdge>& pointerEdges() const { return edges_; }
   Vec2 pointerPosition() const { return pointer_; }
   int touchCount() const { return int(touches_.size()); }
   const std::vector<Touch>& touches() const { return touches_; }
@@ -92,6 +103,7 @@ class Input {
   Vec2 mirror_anchor_;
   Vec2 pointer_;
   bool pressed_ = false, released_ = false;
+  std::vector<PointerEdge> edges_;
   std::set<std::string> keys_, keysDown_;
 };
 

@@ -174,17 +174,21 @@ void Engine::deliverPointer() {
       if (c->enabled) fn(*c);
     }
   };
-  if (input_.pointerPressedThisFrame()) {
-    pressed_ = hitTest(input_.pointerPosition());
-    if (pressed_) send(pressed_, [&](Component& c) { c.onPointerDown(ev); });
-  }
   if (input_.pointerHeld() && pressed_ && !input_.pointerPressedThisFrame())
     send(pressed_, [&](Component& c) { c.onPointerDrag(ev); });
-  if (input_.pointerReleasedThisFrame() && pressed_) {
-    ObjRef was = pressed_;
-    pressed_ = {};
-    send(was, [&](Component& c) { c.onPointerUp(ev); });
-    if (hitTest(input_.pointerPosition()) == was) send(was, [&](Component& c) { c.onPointerClick(ev); });
+  // A quick tap can press and release between two frames: each edge is delivered where it
+  // happened, in order, so the click still lands.
+  for (const PointerEdge& edge : input_.pointerEdges()) {
+    PointerEvent at{edge.at, view().toWorld(edge.at)};
+    if (edge.down) {
+      pressed_ = hitTest(edge.at);
+      if (pressed_) send(pressed_, [&](Component& c) { c.onPointerDown(at); });
+    } else if (pressed_) {
+      ObjRef was = pressed_;
+      pressed_ = {};
+      send(was, [&](Component& c) { c.onPointerUp(at); });
+      if (hitTest(edge.at) == was) send(was, [&](Component& c) { c.onPointerClick(at); });
+    }
   }
 }
 

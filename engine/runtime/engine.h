@@ -106,6 +106,10 @@ class Engine {
   // App lifecycle: the store is checkpointed on each.
   void onBackground();
   void quit();
+  // The game asks the app to end after this frame (the player confirmed it); the window
+  // loop reads it.
+  void requestQuit() { quit_requested_ = true; }
+  bool quitRequested() const { return quit_requested_; }
   // Ends without flushing anything beyond what frames already committed (a crash or kill).
   void abandon();
 
@@ -115,6 +119,7 @@ class Engine {
 
  private:
   void deliverPointer();
+  bool quit_requested_ = false;
   void swapWorld(std::unique_ptr<World> w);
   SceneLoadOptions loadOptions();
   bool adopt(SceneLoadResult r, std::string* error);

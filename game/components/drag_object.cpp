@@ -1,9 +1,11 @@
 #include "game/components/drag_object.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "engine/runtime/scene_renderer.h"
 #include "game/components/pointer_ray.h"
 
 namespace pz {
@@ -25,6 +27,15 @@ const DragRow& DragObject::row() const {
   return *row_;
 }
 
+Vec3 insidePlayField(const View& view, Vec3 p) {
+  // Between the top bar and the booster bar, clear of the screen's sides: a piece let go
+  // anywhere else could end up under a button or off screen, out of the finger's reach.
+  const float k = view.size / 5.f, halfWidth = view.size * 720.f / 1280.f;
+  const float left = view.centre.x - halfWidth + k * kFieldSide, right = view.centre.x + halfWidth - k * kFieldSide;
+  const float top = view.centre.y + view.size - k * kFieldTop, bottom = view.centre.y - view.size + k * kFieldBottom;
+  return {std::clamp(p.x, left, right), std::clamp(p.y, bottom, top), p.z};
+}
+
 void DragObject::start() {
   start_position_ = gameObject().worldPosition();
 }
@@ -34,8 +45,8 @@ void DragObject::update() {
   if (mouse_down_) {
     Ray ray = rayThroughScreen(world(), input().pointerPosition());
     Vec3 now = self.worldPosition();
-    self.setWorldPosition(
-        {ray.origin.x + 0.5f * ray.direction.x, ray.origin.y + 0.5f * ray.direction.y, now.z});
+    Vec3 want{ray.origin.x + 0.5f * ray.direction.x, ray.origin.y + 0.5f * ray.direction.y, now.z};
+    self.setWorldPosition(insidePlayField(View::of(world()), want));
     if (row().marks) b2 = 1;
   } else if (row().pins) {
     self.setWorldPosition(start_position_);

@@ -18,6 +18,13 @@ struct DragRow {
 
 const std::vector<DragRow>& dragTable();
 
+struct View;
+// The play field's margins inside the screen, in world units (camera size 5): the top bar,
+// the booster bar and a little at each side.
+inline constexpr float kFieldTop = 1.0f, kFieldBottom = 1.3f, kFieldSide = 0.25f;
+// Where a dragged piece may go: `p` held inside the play field of that view.
+Vec3 insidePlayField(const View& view, Vec3 p);
+
 class DragObject : public Component {
   PZ_COMPONENT(DragObject)
  public:

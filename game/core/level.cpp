@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/store/store.h"
 #include "game/core/click.h"
+#include "game/core/iq_gain.h"
 #include "game/core/keys.h"
 
 namespace pz {
@@ -39,7 +40,7 @@ void Level::prompt1() {
     int score = store().getInt(keys::Score);
     bool refused = r.hint == HintRule::FreeUnlessNegative ? score < 0 : score < r.hintCost;
     if (refused) {
-      wrong();
+      refuse();
     } else {
       setHintFlagEverywhere();
       store().setInt(keys::Score, r.hint == HintRule::FreeUnlessNegative ? score : score - r.hintCost);
@@ -65,7 +66,7 @@ void Level::next() {
   click();
   int score = store().getInt(keys::Score);
   if (score < r.skipCost) {
-    wrong();
+    refuse();
     return;
   }
   store().setInt(keys::Score, score - r.skipCost);
@@ -82,6 +83,15 @@ void Level::next() {
 void Level::wrong() {
   X.setActive(true);
   startRoutine(Spawn());
+}
+
+void Level::refuse() {
+  wrong();
+  for (Component* c : world().allComponents())
+    if (const HandlerInfo* h = c->classInfo().handler("EnergyRefused")) {
+      h->call(*c);
+      break;
+    }
 }
 
 void Level::right() {
@@ -150,10 +160,18 @@ void Level::finish(bool hideRoot, int lightsCount) {
   for (int i = 0; i < lightsCount; ++i) world().spawn(lights);
 }
 
+void Level::showIqGain(ObjRef in, int before, int after) {
+  const Object* o = world().get(in);
+  if (!o) return;
+  if (auto* gain = world().componentOf<IqGain>(in)) gain->show(before, after);
+  for (ObjRef child : o->children()) showIqGain(child, before, after);
+}
+
 void Level::applyIqRule() {
   int iq = store().getInt(keys::IQ);
   if (iq < number()) store().setInt(keys::IQ, iq + 1);
   else log().info("Complete");
+  showIqGain(panel, iq, store().getInt(keys::IQ));
 }
 
 }  // namespace pz

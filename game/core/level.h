@@ -58,6 +58,9 @@ class Level : public Component {
  protected:
   // Wrong answer: show X and start one more wrong-mark routine.
   void wrong();
+  // A hint or skip refused for want of energy: the wrong mark as before, and the scene is
+  // told why (see the stage's EnergyRefused).
+  void refuse();
   // Right answer: hide Number, show V, complete.
   void right();
   // Right answer that first hides the level root.
@@ -65,7 +68,8 @@ class Level : public Component {
   // The completion step: panel shown, root (if asked), V and booster bar hidden, IQ rule,
   // celebration copies.
   void finish(bool hideRoot, int lightsCount);
-  // Raises IQ by one when it is below this level's number, else logs "Complete".
+  // Raises IQ by one when it is below this level's number, else logs "Complete"; the
+  // completion panel then says which it was.
   void applyIqRule();
   // For levels whose skip only raises their own finish flag.
   virtual void skipFinishFlag() {}
@@ -73,6 +77,8 @@ class Level : public Component {
 
  private:
   Routine hideRootLater();
+  // Tells the completion panel's IQ line (inside `in`) what the IQ was and is.
+  void showIqGain(ObjRef in, int before, int after);
   void setHintFlagEverywhere();
   mutable const LevelRow* row_ = nullptr;
 };

@@ -121,4 +121,13 @@ const bool registered = [] {
 }();
 }  // namespace
 
+std::string translate(World& world, std::string_view key, const std::vector<std::string>& args) {
+  Localization* loc = Localization::of(world);
+  if (!loc) {
+    loc = world.addComponent<Localization>(world.create("Localization"));
+    loc->ensureLoaded();
+  }
+  return loc->lookup(key, args);
+}
+
 }  // namespace pz

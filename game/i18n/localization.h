@@ -45,4 +45,8 @@ class Localization : public Component {
   bool loaded_ = false;
 };
 
+// key's text in the player's language, in any scene: one without a translator gets one.
+// Texts built in code (service screens, shares, notices) come through here.
+std::string translate(World& world, std::string_view key, const std::vector<std::string>& args = {});
+
 }  // namespace pz

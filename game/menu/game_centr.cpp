@@ -1,5 +1,9 @@
 #include "game/menu/game_centr.h"
 
+#include "game/core/log_on_change.h"
+#include "game/menu/quit_dialog.h"
+#include "engine/core/input.h"
+
 #include "engine/core/parts/animator.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -74,13 +78,16 @@ void GameCentr::signedIn(const SignInResult& r) {
     log().info("Authentication failed");
     return;
   }
-  log().info("Authentication successful");
-  log().info("Username: " + r.player.name + "\nUser ID: " + r.player.id +
-             "\nIsUnderage: " + (r.player.underage ? "True" : "False"));
+  // The menu asks on every visit; the player hears of it when the account is a new one.
+  std::string who = "Username: " + r.player.name + "\nUser ID: " + r.player.id +
+                    "\nIsUnderage: " + (r.player.underage ? "True" : "False");
+  logOnChange("signin", "Authentication successful");
+  logOnChange("account", who);
 }
 
 void GameCentr::update() {
   gameServices().poll();
+  if (input().keyDown("escape")) backInMenu(world());
 
   writeBack(store(), keys::IQ, iq);
   writeBack(store(), keys::NewBie, NB);
@@ -99,18 +106,22 @@ void GameCentr::update() {
 
   if (gameServices().isAuthenticated()) {
     std::weak_ptr<char> alive = life_.token;
-    gameServices().reportScore(kLeaderboard, iq, [alive](bool ok) {
+    gameServices().reportScore(kLeaderboard, iq, [alive, iq = iq](bool ok) {
       if (alive.expired()) return;
-      log().info(ok ? "Reported score successfully" : "Failed to report score");
+      // Reported every frame; logged when the score or the answer changes.
+      const char* line = ok ? "Reported score successfully" : "Failed to report score";
+      logOnChange(std::string("score:") + kLeaderboard, std::to_string(iq) + line, line);
     });
   }
 }
 
 void GameCentr::report(const char* achievement) {
-  if (gameServices().isAuthenticated())
+  if (gameServices().isAuthenticated()) {
     gameServices().reportProgress(achievement, 100);
-  else
-    log().info("Not internet");
+    logOnChange(std::string("progress:") + achievement, "");
+  } else {
+    logOnChange(std::string("progress:") + achievement, "Not internet");
+  }
 }
 
 void GameCentr::openStage(const char* scene) {

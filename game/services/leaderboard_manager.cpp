@@ -1,5 +1,7 @@
 #include "game/services/leaderboard_manager.h"
 
+#include "game/core/log_on_change.h"
+
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
@@ -57,15 +59,16 @@ void LeaderboardManager::signIn() {
       return;
     }
     if (Engine* e = GameContext::get().engine) e->store().setInt(keys::AlreadyAuthenticated, 1);
-    log().info("Authentication successful");
+    logOnChange("signin", "Authentication successful");
   });
 }
 
 void LeaderboardManager::ReportScore(int64_t score, const std::string& leaderboardID) {
   if (!gameServices().isAuthenticated()) return;
-  gameServices().reportScore(leaderboardID, score, [score](bool ok) {
-    log().info(ok ? "Reported score successfully" : "Failed to report score");
-    log().info("New Score:" + std::to_string(score));
+  gameServices().reportScore(leaderboardID, score, [score, leaderboardID](bool ok) {
+    const char* line = ok ? "Reported score successfully" : "Failed to report score";
+    logOnChange("score:" + leaderboardID, std::to_string(score) + line, line);
+    logOnChange("newscore:" + leaderboardID, "New Score:" + std::to_string(score));
   });
 }
 

@@ -20,7 +20,7 @@ class ShareAndRate : public Component {
   Routine shareText();
 
   std::string subject = "Puzzlora";
-  std::string body;  // "Рекомендую игру! " and the store page address
+  std::string body;  // "" : "I recommend this game!" in the player's language and the store page
 };
 
 }  // namespace pz

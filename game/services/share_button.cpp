@@ -7,14 +7,15 @@
 #include "engine/runtime/engine.h"
 #include "game/core/click.h"
 #include "game/core/game_context.h"
+#include "game/i18n/localization.h"
 #include "game/services/service_config.h"
 #include "platform/share_sheet.h"
 
 namespace pz {
 
-std::string ShareButton::message(const std::string& className) {
-  const char* text = className == "ShareButton1" ? "Help me BRO!" : "Hey! I have a new record.";
-  return std::string(text) + " " + serviceConfig().storePage;
+std::string ShareButton::message(World& world, const std::string& className) {
+  const char* key = className == "ShareButton1" ? "^ShareHelp" : "^ShareRecord";
+  return translate(world, key) + " " + serviceConfig().storePage;
 }
 
 void ShareButton::ShareButtonClick() {
@@ -35,7 +36,7 @@ Routine ShareButton::captureAndShare() {
   engine->captureAtEndOfFrame(path, [written](bool ok) { *written = ok; });
   co_await endOfFrame();
   if (!*written) co_return;
-  NativeShare().addFile(path).setSubject(kSubject).setText(message(classInfo().name)).share();
+  NativeShare().addFile(path).setSubject(kSubject).setText(message(world(), classInfo().name)).share();
 }
 
 namespace {

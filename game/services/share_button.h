@@ -16,8 +16,8 @@ class ShareButton : public Component {
   void ShareButtonClick();
   Routine captureAndShare();
 
-  // The message of that share class, with the store page address.
-  static std::string message(const std::string& className);
+  // The message of that share class in the player's language, with the store page address.
+  static std::string message(World& world, const std::string& className);
   static constexpr const char* kSubject = "Puzzlora";
   static constexpr const char* kFileName = "Puzzlora.png";
 };

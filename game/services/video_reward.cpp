@@ -9,6 +9,7 @@
 #include "game/core/game_context.h"
 #include "game/core/keys.h"
 #include "game/core/score_holder.h"
+#include "game/services/game_notice.h"
 
 namespace pz {
 
@@ -32,10 +33,16 @@ const std::function<void(AdResult)>& videoRewardHandler(const std::string& class
     it = handlers
              .emplace(className,
                       [](AdResult r) {
-                        if (r == AdResult::Finished)
+                        if (r == AdResult::Finished) {
                           grantEnergy(kVideoReward);
-                        else
-                          log().info("NOads");
+                          return;
+                        }
+                        log().info("NOads");
+                        // Without a word the player would wonder where the energy went.
+                        Engine* engine = GameContext::get().engine;
+                        if (engine && engine->world())
+                          showGameNotice(*engine->world(),
+                                         r == AdResult::Skipped ? "^VideoSkipped" : "^VideoFailed");
                       })
              .first;
   return it->second;

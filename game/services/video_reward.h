@@ -1,6 +1,6 @@
 #pragma once
-// The reward of a rewarded video: +10 energy when it was watched to the end, the line
-// "NOads" otherwise. The grant goes to the store and to every script of the running scene
+// The reward of a rewarded video: +10 energy when it was watched to the end, otherwise the
+// line "NOads" and a notice that says why nothing came. The grant goes to the store and to every script of the running scene
 // that caches the balance (the menu controller), so its write-back keeps it.
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "game/stages/level_select.h"
 
 #include "engine/core/input.h"
+#include "engine/core/parts/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/runtime/engine.h"
@@ -79,8 +80,24 @@ void UnlockMarks::update() {
     if (iq >= k - 1 + offset) marks[size_t(k)].setActive(true);  // never hidden again
 }
 
+void LevelTile::update() {
+  // The IQ counts every level solved in order, so it says which are done and which is next.
+  int iq = store().getInt(keys::IQ) - offset;
+  done.setActive(iq >= n);
+  next.setActive(iq == n - 1);
+}
+
+void LevelTile::locked() {
+  ++refusals;
+  if (auto* wiggle = padlock.component<Animator>()) wiggle->play("wiggle");
+  if (auto* sound = padlock.component<AudioSource>()) sound->play();
+}
+
 namespace {
 const bool registered = [] {
+  ClassBuilder<LevelTile>("LevelTile").base<Component>().field("n", &LevelTile::n).field("offset", &LevelTile::offset)
+      .field("padlock", &LevelTile::padlock).field("done", &LevelTile::done).field("next", &LevelTile::next)
+      .field("refusals", &LevelTile::refusals).handler("locked", &LevelTile::locked).add();
   ClassBuilder<level>("level").base<Component>().field("Level", &level::Level).field("Right", &level::Right)
       .field("Left", &level::Left).handler("right", &level::right).handler("left", &level::left).add();
   ClassBuilder<SwitchLevel>("SwitchLevel").base<Component>().field("Level", &SwitchLevel::Level).add();

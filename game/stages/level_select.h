@@ -50,4 +50,18 @@ class UnlockMarks : public Component {
   std::array<ObjRef, 41> marks;
 };
 
+// One tile of the select panel: marks it solved or next to play, and answers a tap on it
+// while it is locked with a shake of its padlock and the refusal sound. The tile opens
+// nothing itself: its unlock mark carries the button that does.
+class LevelTile : public Component {
+  PZ_COMPONENT(LevelTile)
+ public:
+  void update() override;
+  void locked();
+  int n = 1;       // the level's number in its stage
+  int offset = 0;  // levels of earlier stages, counted in the IQ
+  ObjRef padlock, done, next;
+  int refusals = 0;
+};
+
 }  // namespace pz

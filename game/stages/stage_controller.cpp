@@ -1,12 +1,17 @@
 #include "game/stages/stage_controller.h"
 
+#include "engine/core/input.h"
 #include "engine/core/parts/animator.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 #include "game/core/click.h"
 #include "game/core/game_context.h"
+#include "game/core/level.h"
+#include "game/core/level_table.h"
+#include "game/core/log_on_change.h"
 #include "platform/adverts.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
@@ -52,14 +57,17 @@ void StageController::update() {
   int storedIq = store().getInt(keys::IQ);
   for (const Achievement& a : kAchievements) {
     if (storedIq < a.threshold) continue;
-    if (gameServices().isAuthenticated()) gameServices().reportProgress(a.id, 100);
-    else log().info("Not internet");
+    if (gameServices().isAuthenticated()) {
+      gameServices().reportProgress(a.id, 100);
+      logOnChange(std::string("progress:") + a.id, "");
+    } else {
+      logOnChange(std::string("progress:") + a.id, "Not internet");
+    }
   }
 
-  if (Vv.activeSelf()) {
-    Xx.setActive(false);
-    help1.setActive(false);
-  }
+  if (Vv.activeSelf()) Xx.setActive(false);
+  updateHelp();
+  if (input().keyDown("escape")) back();
   GameContext::get().engine->time().timeScale = Energy.activeSelf() ? 0.1f : 1.f;
 }
 
@@ -76,17 +84,30 @@ void StageController::open(int n) {
   boosts[size_t(n)].setActive(true);
   roots[size_t(n)].setActive(true);
   if (n == 1 && stage() == 1) startRoutine(NewBie());
-  startRoutine(help());
+  open_ = n;
+  missed_ = false;
+  idle_ = 0;
+  help1.setActive(false);
+}
+
+void StageController::updateHelp() {
+  bool show = false;
+  if (open_ > 0) {
+    const LevelRow* row = levelByNumber(globalLevel(stage(), open_));
+    // The booster bar goes when the level completes.
+    bool playing = boosts[size_t(open_)].visible() && !Vv.activeSelf();
+    bool hintLeft = row && row->hint != HintRule::None && store().getInt(keys::hint(row->global)) == 0;
+    if (Xx.activeSelf() && !offer.activeSelf()) missed_ = true;  // a refusal is no miss
+    idle_ = input().pointerHeld() ? 0 : idle_ + time().unscaledDelta;
+    show = playing && hintLeft && (missed_ || idle_ >= kHelpIdleSeconds);
+    if (!playing) open_ = 0;
+  }
+  if (help1.activeSelf() != show) help1.setActive(show);
 }
 
 Routine StageController::NewBie() {
   co_await seconds(2);
   T2.setActive(true);
-}
-
-Routine StageController::help() {
-  co_await seconds(15);
-  help1.setActive(true);
 }
 
 void StageController::Main() {
@@ -95,6 +116,43 @@ void StageController::Main() {
 }
 
 void StageController::closeX() { Xx.setActive(false); }
+
+void StageController::EnergyRefused() {
+  if (auto* pulse = energyDisplay.component<Animator>()) pulse->play("pulse");
+  // Below zero the out-of-energy panel already makes this offer.
+  if (!Energy.activeSelf()) offer.setActive(true);
+}
+
+void StageController::AdsOffer() {
+  playClick(world());
+  offer.setActive(false);
+  AdsEnergy();
+}
+
+void StageController::back() {
+  if (offer.activeSelf()) {
+    closeOffer();
+    return;
+  }
+  for (Component* c : world().allComponents()) {
+    auto* level = dynamic_cast<Level*>(c);
+    if (!level || !level->gameObject().visible()) continue;
+    for (ObjRef panel : {level->prompt, level->T2})
+      if (panel && panel.visible()) {
+        playClick(world());
+        panel.setActive(false);
+        return;
+      }
+  }
+  playClick(world());
+  // A fresh copy of the stage opens on its select panel, with no half-played level left.
+  world().services().loadScene(Lvl.activeSelf() ? "main" : world().sceneName);
+}
+
+void StageController::closeOffer() {
+  playClick(world());
+  offer.setActive(false);
+}
 
 void StageController::AdsEnergy() {
   if (!adverts().isReady(type)) return;
@@ -114,6 +172,7 @@ const bool registered = [] {
     b.field("Lvl", &StageController::Lvl).field("T2", &StageController::T2);
     b.field("gameId", &StageController::gameId).field("type", &StageController::type);
     b.field("iq", &StageController::iq);
+    b.field("offer", &StageController::offer).field("energyDisplay", &StageController::energyDisplay);
     for (int n = 1; n <= StageController::kLevels; ++n) {
       size_t i = size_t(n);
       b.fieldAt("Number" + std::to_string(n), FieldType::Object, [i](StageController& c) { return &c.numbers[i]; });
@@ -129,7 +188,9 @@ const bool registered = [] {
       if (n >= 4 && n % 2 == 0) b.info().handlers.push_back({"lvl" + std::to_string(n) + "_1", openN});
     }
     b.handler("Main", &StageController::Main).handler("closeX", &StageController::closeX);
-    b.handler("AdsEnergy", &StageController::AdsEnergy);
+    b.handler("AdsEnergy", &StageController::AdsEnergy).handler("EnergyRefused", &StageController::EnergyRefused);
+    b.handler("AdsOffer", &StageController::AdsOffer).handler("closeOffer", &StageController::closeOffer);
+    b.handler("back", &StageController::back);
     b.add();
   }
   return true;

@@ -24,11 +24,20 @@ class StageController : public Component {
   void Main();
   void closeX();
   void AdsEnergy();
+  // A hint or skip was refused for want of energy: the energy display pulses and a video is
+  // offered (asked, not started).
+  void EnergyRefused();
+  // The offer's two answers.
+  void AdsOffer();
+  void closeOffer();
+  // The phone's Back (Esc on a desktop): closes the open panel, else leaves the level for
+  // the select panel, else leaves the stage.
+  void back();
   Routine NewBie();
-  Routine help();
   int stage() const;
 
   ObjRef Vv, Xx, internet, help1, Energy, Boost, Lvl, T2;
+  ObjRef offer, energyDisplay;
   std::array<ObjRef, kLevels + 1> numbers;  // Number1 .. Number40
   std::array<ObjRef, kLevels + 1> boosts;   // Boost1 .. Boost40
   std::array<ObjRef, kLevels + 1> roots;    // r1 .. r40
@@ -36,7 +45,18 @@ class StageController : public Component {
   std::string gameId;
   std::string type = "rewardedVideo";
   int iq = 0;
+
+ private:
+  // The "Stuck? Try a hint" nudge: only in the open level, only where it has a hint not yet
+  // bought, and only after a wrong answer or a long while without a touch.
+  void updateHelp();
+  int open_ = 0;        // the level shown now (0: none)
+  bool missed_ = false;  // a wrong mark was shown in it
+  float idle_ = 0;       // real seconds since the last touch in it
 };
+
+// How long a level may sit untouched before the hint is suggested.
+inline constexpr float kHelpIdleSeconds = 15;
 
 // The completion panel's field name for level n: r01, then r002 .. r039.
 std::string completionPanelField(int n);

@@ -62,6 +62,7 @@ class AudioSource : public Component {
     Component::reflect(b);
     b.field("sound", &AudioSource::sound).field("volume", &AudioSource::volume);
     b.field("loop", &AudioSource::loop).field("playOnStart", &AudioSource::playOnStart);
+    b.field("plays", &AudioSource::plays);
   }
   void start() override;
   void onDestroy() override;

@@ -40,7 +40,7 @@ struct GateCase {
 
 class Gates : public GameCentrTest, public ::testing::WithParamInterface<GateCase> {};
 
-TEST_P(Gates, OpenOnTheFirstFramePlayTheTierClipAndReportEveryFrame) {
+TEST_P(Gates, OpenOnTheFirstFramePlayTheTierClipAndSayOnceWhatCannotBeSent) {
   const GateCase& c = GetParam();
   store().setInt(keys::IQ, c.iq);
   load();
@@ -53,7 +53,7 @@ TEST_P(Gates, OpenOnTheFirstFramePlayTheTierClipAndReportEveryFrame) {
   EXPECT_EQ(part<Animator>("Level").lastClip(), c.clip);
   EXPECT_EQ(logged("Not internet"), c.reports);
   frames(9);
-  EXPECT_EQ(logged("Not internet"), 10 * c.reports) << "every reached achievement, every frame";
+  EXPECT_EQ(logged("Not internet"), c.reports) << "once for each reached achievement, not every frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,7 +142,7 @@ TEST_F(GameCentrTest, SignedInItLogsThePlayerAndReportsGatesAndIqEveryFrame) {
     EXPECT_EQ(services.progress[2 * f + 1], kAchievements[1]);
   }
   EXPECT_EQ(services.scores, (std::vector<int64_t>{85, 85, 85}));
-  EXPECT_EQ(logged("Reported score successfully"), 2) << "the third answer is due next frame";
+  EXPECT_EQ(logged("Reported score successfully"), 1) << "the same score, reported every frame, logged once";
 }
 
 TEST_F(GameCentrTest, ARefusedScoreIsLoggedAsSuch) {
@@ -151,7 +151,7 @@ TEST_F(GameCentrTest, ARefusedScoreIsLoggedAsSuch) {
   useGameServices(&services);
   load();
   frames(3);
-  EXPECT_EQ(logged("Failed to report score"), 3);
+  EXPECT_EQ(logged("Failed to report score"), 1) << "the same refusal every frame, logged once";
   EXPECT_EQ(logged("Reported score successfully"), 0);
 }
 
@@ -164,7 +164,7 @@ TEST_F(GameCentrTest, OfflineTheSignInFailsOnTheNextFrameAndNothingIsReported) {
   frames(5);
   EXPECT_EQ(logged("Authentication failed"), 1);
   EXPECT_EQ(logged("Reported score successfully") + logged("Failed to report score"), 0);
-  EXPECT_EQ(logged("Not internet"), 7);
+  EXPECT_EQ(logged("Not internet"), 1) << "said once while it stays so";
 }
 
 TEST_F(GameCentrTest, ASignInAnswerForAMenuThatWasLeftGoesNowhere) {

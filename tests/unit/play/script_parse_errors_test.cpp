@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Tap @x", "unknown command 'Tap'; did you mean 'tap'?"},
         ErrorCase{"teleport @x",
                   "unknown command 'teleport'; expected one of seed key device service start "
-                  "load restart kill frames wait steps tap press move release drag touches "
+                  "load restart kill frames wait steps tap quick-tap press move release drag touches "
                   "pinch swipe accel axis press-key call set show hide contact-begin contact-end "
                   "collide expect let screenshot print"},
         ErrorCase{"tap", "missing object; expected: tap OBJ"},
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "spaces"},
         ErrorCase{"press-key enter",
                   "unknown key 'enter'; expected space, w, a, s, d, r, q, e, z, x, left, right, up, "
-                  "down, ctrl or shift"}));
+                  "down, ctrl, shift or escape"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ParseRejects,

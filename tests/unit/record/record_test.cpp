@@ -272,7 +272,8 @@ TEST_F(RecordTest, TwoFingersOnAStageLevelReplayWithTheLevelsMarks) {
   EXPECT_TRUE(wrong);
 
   const std::string text = readText(file);
-  for (const char* line : {"load Stage1\n", "tap @Right\n", "tap @Level34Button\n", "touches 2 frames 14\n",
+  // The tap on the tile lands on its unlock mark, the tile's topmost part that takes taps.
+  for (const char* line : {"load Stage1\n", "tap @Right\n", "tap @u34\n", "touches 2 frames 14\n",
                            "expect shown l34.X\n", "expect hidden l34.V\n",
                            "tap @Home\nexpect scene == \"main\"\n"})
     EXPECT_NE(text.find(line), std::string::npos) << "no line " << line << "in\n" << text;

@@ -53,8 +53,8 @@ TEST_F(ManagerTest, ARefusedScoreLogsItsFailureAndGoesOutAgainOnceItChanges) {
   stack->account().acceptReports = true;
   LeaderboardManager::ReportScore(50, LeaderboardView::leaderBoardID);
   frame();
-  EXPECT_EQ(logged("Failed to report score"), 2)
-      << "the same refused score is not sent again at once";
+  EXPECT_EQ(logged("Failed to report score"), 1)
+      << "the same refusal of the same score is logged once";
   EXPECT_EQ(sent(), 1);
   LeaderboardManager::ReportScore(51, LeaderboardView::leaderBoardID);
   frame();

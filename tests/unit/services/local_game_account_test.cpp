@@ -93,7 +93,7 @@ TEST_F(AccountTest, AnOpenScreenStaysOverTheNextScene) {
   client.reportProgress(GPGSIds::achievement_embryo_overgrowth, 100);
   client.showAchievements();
   frame();
-  EXPECT_EQ(text("AchievementsCount"), "1 of 4 unlocked");
+  EXPECT_EQ(text("AchievementsCount"), "1\u00a0of 4\u00a0unlocked");  // a number keeps its word
   loadEmpty("other");
   frame();
   EXPECT_TRUE(object(LocalGameAccount::kAchievementsScreen).visible());

@@ -92,7 +92,7 @@ TEST_F(ShareTest, TwoSharesLeaveOneFileHoldingTheSecondScreenAs24BitPng) {
   EXPECT_EQ(png.colourType, 2) << "RGB without alpha";
   EXPECT_TRUE(samePixels(file, expected)) << "the full screen at the moment of the second share";
   EXPECT_FALSE(samePixels(file, first));
-  EXPECT_EQ(shares()[1].text, ShareButton::message("ShareButton1"));
+  EXPECT_EQ(shares()[1].text, "Help me BRO! https://play.google.com/store/apps/details?id=app.puzzlora");
 }
 
 TEST_F(ShareTest, AnUnwritableCacheFolderCostsOneErrorAndNoShare) {
@@ -111,6 +111,16 @@ TEST_F(ShareTest, AnUnwritableCacheFolderCostsOneErrorAndNoShare) {
   EXPECT_EQ(mentioned(ShareButton::kFileName), 2) << "the button stays usable and says so again";
   tap("RateButton");
   EXPECT_EQ(stack->urls().last(), "market://details?id=app.puzzlora") << "the game goes on";
+}
+
+TEST_F(ShareTest, RateOpensTheStoreAppOnAPhoneAndTheStorePageElsewhere) {
+  start();
+  auto& urls = static_cast<RecordingUrlOpener&>(stack->urls());
+  tap("RateButton");
+  EXPECT_EQ(urls.last(), "market://details?id=app.puzzlora");
+  urls.storeApp = false;
+  tap("RateButton");
+  EXPECT_EQ(urls.last(), "https://play.google.com/store/apps/details?id=app.puzzlora");
 }
 
 }  // namespace
