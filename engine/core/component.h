@@ -88,6 +88,7 @@ class Component {
   SlotId id_;
   const ClassInfo* info_ = nullptr;
   bool started_ = false;
+  uint64_t order_ = 0;  // creation order in its world: walks visit components by it
 };
 
 }  // namespace pz

@@ -159,6 +159,7 @@ void World::flushDestroyed() {
   for (ObjRef r : list) freeObject(r);
   std::erase_if(comp_order_, [&](SlotId id) { return component(id) == nullptr; });
   std::erase_if(unstarted_, [&](SlotId id) { return component(id) == nullptr; });
+  std::erase_if(started_, [&](const auto& e) { return component(e.second) == nullptr; });
   collectDeadRoutines();
 }
 
@@ -304,6 +305,7 @@ void World::attachComponent(Object& o, std::unique_ptr<Component> c, const Class
   raw->info_ = info;
   raw->id_ = allocComponent(std::move(c));
   o.components_.push_back(raw->id_);
+  raw->order_ = next_order_++;
   comp_order_.push_back(raw->id_);
   unstarted_.push_back(raw->id_);
   ++shown_epoch_;
@@ -348,14 +350,22 @@ std::vector<Component*> World::allComponents() const {
 
 template <class F>
 void World::walk(F&& call) {
-  size_t n = comp_order_.size();  // what callbacks add joins at the next walk
-  for (size_t i = 0; i < n && i < comp_order_.size(); ++i) {
-    Component* c = component(comp_order_[i]);
-    if (!c || !c->started_ || !c->enabled) continue;
+  size_t n = started_.size();  // what starts meanwhile joins at the next walk
+  for (size_t i = 0; i < n && i < started_.size(); ++i) {
+    Component* c = component(started_[i].second);
+    if (!c || !c->enabled) continue;
     Object* o = get(c->object_);
     if (!o || !o->visible_) continue;
     call(*c);
   }
+}
+
+void World::markStarted(Component& c) {
+  c.started_ = true;
+  const std::pair<uint64_t, SlotId> entry{c.order_, c.id_};
+  auto at = std::lower_bound(started_.begin(), started_.end(), entry,
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+  started_.insert(at, entry);
 }
 
 void World::startPending() {
@@ -374,7 +384,7 @@ void World::startPending() {
         waiting_.push_back(id);
         continue;
       }
-      c->started_ = true;
+      markStarted(*c);
       c->start();
     }
     return;
@@ -392,7 +402,7 @@ void World::startPending() {
       waiting_.push_back(unstarted_[i]);
       continue;
     }
-    c->started_ = true;
+    markStarted(*c);
     any = true;
     c->start();
   }

@@ -134,6 +134,11 @@ class World {
   std::vector<uint32_t> free_components_;
   std::vector<SlotId> comp_order_;  // creation order of live components
   std::vector<SlotId> unstarted_;  // in comp_order_'s order
+  // Started components by creation order: the walks visit only these, not a stage's
+  // thousands of hidden ones that never started.
+  std::vector<std::pair<uint64_t, SlotId>> started_;
+  uint64_t next_order_ = 0;
+  void markStarted(Component& c);
   std::vector<SlotId> waiting_;    // unstarted, shown but disabled at the last scan
   uint64_t components_added_ = 0;
   uint64_t shown_epoch_ = 0;       // bumped when an object is shown or a component added
