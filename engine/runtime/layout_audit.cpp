@@ -163,7 +163,7 @@ std::vector<LayoutFinding> auditLayout(const World& world, const std::vector<Dra
       const bool control = hasButton(world, o.object) && !(j < i && inside(box, ob, 0));
       // Partly over a panel or picture of its own screen: the text runs across its edge.
       const bool sameScreen = rootOf(world, o.object) == rootOf(world, d.object);
-      const bool covered = j > i && !inside(box, ob, 0) && sameScreen;
+      const bool covered = j > i && !inside(box, ob, 0);
       const bool across = j < i && !inside(box, ob, 0) && sameScreen;
       if (control) {
         add(d.object, what + " " + show(box) + " runs into the button " +
