@@ -152,9 +152,12 @@ def select_button(stage, n):
                                "clips": {"wiggle": {"length": 0.4, "rotation": [[0, 0], [0.1, 18], [0.2, -18], [0.3, 10], [0.4, 0]]}}},
                               {"class": "AudioSource", "sound": "fail"}]}
     face, number = tile_face("#d8d2c8", "#9a938a", n)
+    # The locked look goes once the unlock mark, with its own number, covers the tile.
+    tile["unlocked"] = f"#u{n}"
+    tile["lockedLook"] = f"#look{n}"
     return {"id": tile_id, "name": f"Level{n}Button", "pos": [x, y],
             "components": [face, {"class": "Button", "target": f"#{tile_id}/LevelTile", "handler": "locked"}, tile],
-            "children": [number, padlock, unlocked]}
+            "children": [{"id": f"look{n}", "name": f"Locked{n}", "children": [number, padlock]}, unlocked]}
 
 
 def frame(stage):
@@ -247,9 +250,9 @@ def frame(stage):
         {"id": "help1", "name": "help1", "active": False, "pos": [0, -4.82], "layer": 7,
          "components": [{"class": "Panel", "size": [5.4, 0.3], "radius": 0.15, "color": "#264653"}],
          "children": [{"id": "help1Text", "name": "help1Text", "components": label("^NeedHint", 0.2, "#ffffff", True, 5.1, fit=True)}]},
-        {"id": "internet", "name": "internet", "active": False, "pos": [0, 3.75], "layer": 8,
-         "components": [{"class": "Panel", "size": [5.3, 0.5], "radius": 0.25, "color": "#e76f51"}],
-         "children": [{"components": label("^NoInternet", 0.26, "#ffffff", True, 5.0, fit=True)}]},
+        {"id": "internet", "name": "internet", "active": False, "pos": [0, 3.8], "layer": 8,
+         "components": [{"class": "Panel", "size": [5.3, 0.42], "radius": 0.21, "color": "#e76f51"}],
+         "children": [{"components": label("^NoInternet", 0.24, "#ffffff", True, 5.0, fit=True)}]},
         {"id": "Energy", "name": "Energy", "active": False, "pos": [0, -1.4], "layer": 7,
          "components": [{"class": "Panel", "size": [5.0, 2.6], "radius": 0.35, "color": "#ffffff", "outline": "#e76f51"}],
          "children": [
@@ -259,12 +262,13 @@ def frame(stage):
          ]},
         # Asked after a refusal for want of energy; a video starts only on Watch.
         {"id": "offer", "name": "EnergyOffer", "active": False, "pos": [0, -2.0], "layer": 7,
-         "components": [{"class": "Panel", "size": [5.0, 2.4], "radius": 0.35, "color": "#ffffff", "outline": accent}],
+         # A dialog: a quarter of the screen, so what it covers is covered on purpose.
+         "components": [{"class": "Panel", "size": [5.0, 2.9], "radius": 0.35, "color": "#ffffff", "outline": accent}],
          "children": [
-             {"pos": [0, 0.7], "components": label("^NotEnoughEnergy", 0.36, accent, True, 4.6)},
-             {"pos": [0, 0.15], "components": label("^WatchForEnergy", 0.26, INK, False, 4.6)},
-             pill("offerWatch", "OfferWatch", [-1.2, -0.65], "AdsOffer", "^Watch", accent, size=(2.2, 0.75)),
-             pill("offerNo", "OfferNo", [1.2, -0.65], "closeOffer", "^NoThanks", "#9a938a", size=(2.2, 0.75)),
+             {"pos": [0, 0.85], "components": label("^NotEnoughEnergy", 0.36, accent, True, 4.6)},
+             {"pos": [0, 0.2], "components": label("^WatchForEnergy", 0.26, INK, False, 4.6)},
+             pill("offerWatch", "OfferWatch", [-1.2, -0.8], "AdsOffer", "^Watch", accent, size=(2.2, 0.75)),
+             pill("offerNo", "OfferNo", [1.2, -0.8], "closeOffer", "^NoThanks", "#9a938a", size=(2.2, 0.75)),
          ]},
         # Beside the trophy, not over it.
         {"id": "lights", "name": "lights", "template": True, "pos": [-1.65, 2.25], "layer": 9,

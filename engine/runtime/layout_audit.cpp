@@ -13,6 +13,10 @@ namespace pz {
 
 namespace {
 
+// A panel this much of the screen or more is a dialog: what it hides behind it is meant to
+// be hidden.
+constexpr float kDialogShare = 0.25f;
+
 struct Box {
   float x0, y0, x1, y1;
 };
@@ -105,6 +109,29 @@ std::vector<LayoutFinding> auditLayout(const World& world, const std::vector<Dra
     const DrawnItem* p = panelUnder(drawn[i].object);
     return p ? p - drawn.data() : -1;
   };
+  // The first dialog drawn over item i: a panel covering a good part of the screen and
+  // some of the item. Whatever comes from it on is a layer above, not a neighbour.
+  const auto dialogOver = [&](std::size_t i, const Box& box) {
+    for (std::size_t k = i + 1; k < drawn.size(); ++k) {
+      const DrawnItem& p = drawn[k];
+      if (p.kind == DrawnItem::Kind::Panel && !p.rotated &&
+          p.w * p.h >= kDialogShare * kLogicalWidth * kLogicalHeight && overlap(box, boxOf(p), 0))
+        return k;
+    }
+    return drawn.size();
+  };
+  // Whether item j belongs to a dialog drawn after item i (a close badge on its corner).
+  const auto onDialogDrawnAfter = [&](std::size_t j, std::size_t i) {
+    for (Object* o = world.get(drawn[j].object); o; o = world.get(o->parent())) {
+      auto it = panels.find(o);
+      if (it == panels.end()) continue;
+      const DrawnItem& p = *it->second;
+      if (&p - drawn.data() > std::ptrdiff_t(i) &&
+          p.w * p.h >= kDialogShare * kLogicalWidth * kLogicalHeight)
+        return true;
+    }
+    return false;
+  };
   const auto add = [&](ObjRef r, std::string problem) {
     findings.push_back({pathOf(world, r), std::move(problem)});
   };
@@ -140,10 +167,18 @@ std::vector<LayoutFinding> auditLayout(const World& world, const std::vector<Dra
       add(d.object, what + buf);
     }
 
+    const std::size_t dialog = dialogOver(i, box);
     for (std::size_t j = 0; j < drawn.size(); ++j) {
       const DrawnItem& o = drawn[j];
       if (j == i || o.rotated || o.object == d.object) continue;
-      if (backdropIndex(i) > std::ptrdiff_t(j) || backdropIndex(j) > std::ptrdiff_t(i)) continue;
+      // On a dialog drawn over the other item, or behind another screen's dialog, or wholly
+      // behind a panel: one of the two is out of sight. Half behind a banner or a picture of
+      // its own screen, the text is cut.
+      if (backdropIndex(i) > std::ptrdiff_t(j)) continue;
+      if (j >= dialog || onDialogDrawnAfter(j, i)) continue;
+      if (const std::ptrdiff_t b = backdropIndex(j);
+          b > std::ptrdiff_t(i) && std::size_t(b) != j && inside(box, boxOf(drawn[std::size_t(b)]), 0))
+        continue;
       if (o.kind == DrawnItem::Kind::Text) {
         // Each pair once; the same text in the same place is one state drawn over another.
         const bool twin = o.text == d.text && std::abs(o.x - d.x) < 1 && std::abs(o.y - d.y) < 1;
@@ -163,7 +198,7 @@ std::vector<LayoutFinding> auditLayout(const World& world, const std::vector<Dra
       const bool control = hasButton(world, o.object) && !(j < i && inside(box, ob, 0));
       // Partly over a panel or picture of its own screen: the text runs across its edge.
       const bool sameScreen = rootOf(world, o.object) == rootOf(world, d.object);
-      const bool covered = j > i && !inside(box, ob, 0) && sameScreen;
+      const bool covered = j > i && !inside(box, ob, 0);
       const bool across = j < i && !inside(box, ob, 0) && sameScreen;
       if (control) {
         add(d.object, what + " " + show(box) + " runs into the button " +

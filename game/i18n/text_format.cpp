@@ -59,6 +59,17 @@ bool isSpace(char32_t c) {
   return c == U' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
 }
 
+// Whether the word ending before position `end` is a number, signed or with an ordinal
+// ending ("30", "+10", "7-й", "1ᵉʳ"), and not the end of a clause ("8…", "3,").
+bool startsWithDigit(const std::u32string& s, std::size_t end) {
+  std::size_t start = end;
+  while (start > 0 && !isSpace(s[start - 1])) --start;
+  if (start < end && (s[start] == U'+' || s[start] == U'-' || s[start] == U'−')) ++start;
+  if (start >= end || !isDigit(s[start])) return false;
+  static const std::u32string kClauseEnds = U".,;:!?…)";
+  return kClauseEnds.find(s[end - 1]) == std::u32string::npos;
+}
+
 bool isOneLetterWord(const std::u32string& s, std::size_t at) {
   static const std::u32string kLetters = U"вксуоиаяВКСУОИАЯ";
   return kLetters.find(s[at]) != std::u32string::npos && (at == 0 || s[at - 1] == U' ' ||
@@ -83,7 +94,7 @@ std::string applyTypography(std::string_view code, std::string_view text) {
     const char32_t c = in[i];
     const char32_t prev = i > 0 ? in[i - 1] : 0;
     const char32_t next = i + 1 < in.size() ? in[i + 1] : 0;
-    if (c == U' ' && isDigit(prev) && isLetter(next)) {
+    if (c == U' ' && startsWithDigit(in, i) && isLetter(next)) {
       out.push_back(kNoBreakSpace);
       continue;
     }

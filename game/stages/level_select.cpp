@@ -85,6 +85,7 @@ void LevelTile::update() {
   int iq = store().getInt(keys::IQ) - offset;
   done.setActive(iq >= n);
   next.setActive(iq == n - 1);
+  if (unlocked && lockedLook) lockedLook.setActive(!unlocked.activeSelf());
 }
 
 void LevelTile::locked() {
@@ -96,7 +97,7 @@ void LevelTile::locked() {
 namespace {
 const bool registered = [] {
   ClassBuilder<LevelTile>("LevelTile").base<Component>().field("n", &LevelTile::n).field("offset", &LevelTile::offset)
-      .field("padlock", &LevelTile::padlock).field("done", &LevelTile::done).field("next", &LevelTile::next)
+      .field("padlock", &LevelTile::padlock).field("unlocked", &LevelTile::unlocked).field("lockedLook", &LevelTile::lockedLook).field("done", &LevelTile::done).field("next", &LevelTile::next)
       .field("refusals", &LevelTile::refusals).handler("locked", &LevelTile::locked).add();
   ClassBuilder<level>("level").base<Component>().field("Level", &level::Level).field("Right", &level::Right)
       .field("Left", &level::Left).handler("right", &level::right).handler("left", &level::left).add();

@@ -61,6 +61,8 @@ class LevelTile : public Component {
   int n = 1;       // the level's number in its stage
   int offset = 0;  // levels of earlier stages, counted in the IQ
   ObjRef padlock, done, next;
+  ObjRef unlocked;    // the mark that opens the level, once the IQ allows
+  ObjRef lockedLook;  // the grey number and padlock under it
   int refusals = 0;
 };
 

@@ -178,9 +178,12 @@ TEST(Typography, SpacesByTheLanguagesRules) {
   } cases[] = {
       {"FR", "Pompe exactement 30 fois !", "Pompe exactement 30_fois^!"},
       {"FR", "Bloqué ? Touche « Indice ».", "Bloqué^? Touche «_Indice_»."},
-      {"FR", "Attention: le 7e jour ; vite!", "Attention_: le 7e jour^; vite^!"},
+      {"FR", "Attention: le 7e jour ; vite!", "Attention_: le 7e_jour^; vite^!"},
       {"FR", "À 16:00 ?!", "À 16:00^?!"},  // a time keeps its colon; marks stay together
       {"FR", "? en tête", "? en tête"},
+      {"FR", "le 7ᵉ jour, du 1ᵉʳ au 3ᵉ étage", "le 7ᵉ_jour, du 1ᵉʳ_au 3ᵉ_étage"},
+      {"RU", "на 7-й день: 1, 2, 4, 8… А", "на 7-й_день: 1, 2, 4, 8… А"},
+      {"ES", "Mira un vídeo: +10 de energía", "Mira un vídeo: +10_de energía"},
       {"EN", "It weighs 2 kg. Ready? Go: now!", "It weighs 2_kg. Ready? Go: now!"},
       {"RU", "Этап 2 ждёт — 3 секунды", "Этап 2_ждёт_— 3_секунды"},
       {"RU", "Сложи точки сверху и снизу у всех пяти", "Сложи точки сверху и_снизу у_всех пяти"},

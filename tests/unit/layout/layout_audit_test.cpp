@@ -78,19 +78,24 @@ class LayoutAudit : public ::testing::Test {
     ++screens_;
   }
 
-  // Each panel or dialog the scene keeps hidden at its top level, shown on its own.
+  // Each panel or dialog the scene keeps hidden at its top level, shown on its own over the
+  // freshly loaded scene (one panel's own logic may open others).
   void auditHiddenPanels(const std::string& scene) {
+    std::vector<std::string> names;
     for (ObjRef r : world().roots()) {
       Object* o = world().get(r);
       // Marks without words (the right and wrong marks) are no panels; the help bubble
       // belongs to a level and is looked at there.
-      if (!o || o->activeSelf() || o->name.empty() || o->name == "help1" || !hasText(r)) continue;
+      if (o && !o->activeSelf() && !o->name.empty() && o->name != "help1" && hasText(r))
+        names.push_back(o->name);
+    }
+    for (const std::string& name : names) {
+      load(scene);
+      ObjRef r = named(name);
       r.setActive(true);
       frames(2);
       // A panel the scene hides again at once is one it shows itself; those are set up below.
-      if (o->activeSelf()) audit(scene + " " + o->name);
-      r.setActive(false);
-      frames(1);
+      if (r.activeSelf()) audit(scene + " " + name);
     }
   }
 
@@ -162,7 +167,12 @@ TEST_F(LayoutAudit, ReportsEachKindOfFaultOnASmallScreen) {
     {"name": "Second", "pos": [0.3, -2.6], "components": [{"class": "Label", "text": "in one place", "fontSize": 0.4}]},
     {"name": "Go", "pos": [-1.6, -4], "components": [{"class": "Panel", "size": [1, 0.6]}, {"class": "Button"}]},
     {"name": "Near", "pos": [-0.6, -4], "components": [{"class": "Label", "text": "Crowding the button", "fontSize": 0.3}]},
-    {"name": "Alone", "pos": [1.8, -4.6], "components": [{"class": "Label", "text": "OK", "fontSize": 0.3}]}
+    {"name": "Alone", "pos": [1.8, -4.6], "components": [{"class": "Label", "text": "OK", "fontSize": 0.3}]},
+    {"name": "Screen", "children": [
+      {"name": "Photo", "pos": [-1.8, 0.6], "components": [{"class": "Image", "picture": "emoji:1f4a1", "size": [0.8, 0.8]}]},
+      {"name": "Across", "pos": [-1.3, 0.2], "components": [{"class": "Label", "text": "On its edge", "fontSize": 0.3}]}]},
+    {"name": "Under", "pos": [1.2, -3.3], "components": [{"class": "Label", "text": "Half hidden", "fontSize": 0.3}]},
+    {"name": "Banner", "pos": [1.9, -3.3], "components": [{"class": "Panel", "size": [1, 0.5]}]}
   ]})";
   std::string error;
   ASSERT_TRUE(engine_->loadSceneText(scene, "faults", &error)) << error;
@@ -177,6 +187,7 @@ TEST_F(LayoutAudit, ReportsEachKindOfFaultOnASmallScreen) {
       {"Pill/Long", "leaves its panel Pill"},   {"Card/Badge", "picture"},
       {"Squeezed", "is shrunk to"},             {"Edge", "leaves the screen"},
       {"First", "overlaps text \"in one place\""}, {"Near", "runs into the button Go"},
+      {"Screen/Across", "runs across the edge of Screen/Photo"},  {"Under", "is covered by Banner"},
   };
   for (const auto& e : expected)
     EXPECT_NE(found[e.object].find(e.problem), std::string::npos) << e.object << ": " << found[e.object];
