@@ -1,6 +1,7 @@
 #include "game/menu/game_centr.h"
 
 #include "game/core/log_on_change.h"
+#include "game/menu/lang_buttons.h"
 #include "game/menu/quit_dialog.h"
 #include "engine/core/input.h"
 
@@ -87,7 +88,7 @@ void GameCentr::signedIn(const SignInResult& r) {
 
 void GameCentr::update() {
   gameServices().poll();
-  if (input().keyDown("escape")) backInMenu(world());
+  if (input().keyDown("escape")) back();
 
   writeBack(store(), keys::IQ, iq);
   writeBack(store(), keys::NewBie, NB);
@@ -155,6 +156,16 @@ void GameCentr::info() {
   IqScore1.setActive(false);
   Center.setActive(false);
   informacion.setActive(true);
+}
+
+void GameCentr::back() {
+  if (informacion.activeSelf()) {
+    closeInfo();
+    return;
+  }
+  for (Component* c : world().allComponents())
+    if (auto* list = dynamic_cast<LangButtons*>(c); list && list->closeList()) return;
+  backInMenu(world());
 }
 
 void GameCentr::closeInfo() {

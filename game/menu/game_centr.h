@@ -34,6 +34,9 @@ class GameCentr : public ScoreHolder {
   void info();
   // Closes it and brings the stages back.
   void closeInfo();
+  // The phone's Back: closes the information panel or the language list, else asks
+  // before quitting.
+  void back();
 
   ObjRef Level;                    // the stage buttons; hidden while the information panel is open
   ObjRef IqScore1;                 // the IQ and energy displays; same

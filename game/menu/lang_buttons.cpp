@@ -73,6 +73,13 @@ void LangButtons::onPointerClick(const PointerEvent&) {
   }
 }
 
+bool LangButtons::closeList() {
+  if (!buttons.activeSelf()) return false;
+  playClick(world());
+  for (const ObjRef& o : {S, F, G, J, C, R, E}) o.setActive(false);
+  return true;
+}
+
 namespace {
 const bool registered = [] {
   ClassBuilder<LangButtons>("LangButtons")

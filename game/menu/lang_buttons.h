@@ -23,6 +23,8 @@ class LangButtons : public Component {
   // Click sound, then a language object sets its language and reloads the menu, and the
   // "Language" button opens or closes the list.
   void onPointerClick(const PointerEvent& e) override;
+  // Back while the language list is open closes it; false when it was not open.
+  bool closeList();
 
   ObjRef fon;      // background behind the language list
   ObjRef buttons;  // while hidden, fon is hidden too

@@ -102,6 +102,7 @@ void StageController::updateHelp() {
     show = playing && hintLeft && (missed_ || idle_ >= kHelpIdleSeconds);
     if (!playing) open_ = 0;
   }
+  if (open_ == 0 && offer.activeSelf()) offer.setActive(false);  // a finished level needs no energy
   if (help1.activeSelf() != show) help1.setActive(show);
 }
 

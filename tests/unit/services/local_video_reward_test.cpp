@@ -1,7 +1,11 @@
 // The desktop's rewarded video in a real stage: only a video watched to its end pays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/parts/visuals.h"
 #include "engine/store/store.h"
+#include "game/i18n/localization.h"
 #include "game/core/keys.h"
 #include "platform/adverts.h"
 #include "platform/local_adverts.h"
@@ -55,6 +59,18 @@ TEST_F(LocalVideoRewardTest, QuickClickOnCloseClosesIt) {
   EXPECT_FALSE(ads.playing());
   wait(timing.videoSeconds + 1);
   EXPECT_EQ(store().getInt(keys::Score), 3);
+}
+
+// The video's screen speaks the player's language.
+TEST_F(LocalVideoRewardTest, ItsScreenIsInThePlayersLanguage) {
+  if (auto* loc = Localization::of(world())) loc->setLanguage("JA");
+  tap("Boost");
+  frame();
+  std::vector<std::string> texts;
+  for (ObjRef r : world().allObjects())
+    if (auto* l = r.component<Label>()) texts.push_back(l->text);
+  for (const char* want : {"リワード動画", "最後まで見るとごほうびがもらえます。", "閉じる"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
 }
 
 TEST_F(LocalVideoRewardTest, WatchedToTheEndPays) {
