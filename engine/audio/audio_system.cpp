@@ -48,11 +48,15 @@ bool AudioSystem::open() {
     log().warning("audio: no sound device (" + error + "), playing silently");
     return false;
   }
+  becomeOpen();
+  return true;
+}
+
+void AudioSystem::becomeOpen() {
   open_ = true;
   applyVolume();
   // Music asked for while silent starts now, as the player would expect.
   if (music_) startMusic();
-  return true;
 }
 
 void AudioSystem::openInBackground() {
@@ -86,9 +90,7 @@ void AudioSystem::adoptOpened() {
     log().warning("audio: no sound device (" + opener_error_ + "), playing silently");
     return;
   }
-  open_ = true;
-  applyVolume();
-  if (music_) startMusic();
+  becomeOpen();
 }
 
 void AudioSystem::close() {

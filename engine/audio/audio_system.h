@@ -68,6 +68,7 @@ class AudioSystem {
   enum class Opened { Device, NoDevice };
   bool openDevice(std::string& error);
   void adoptOpened();
+  void becomeOpen();
 
   const SoundBank& bank_;
   bool open_ = false;

@@ -64,13 +64,8 @@ void Input::notePointer(const std::vector<Vec2>& fingers) {
 }
 
 void Input::beginFrame(float dt) {
-  if (motion.anyMoving()) {
-    acceleration = motion.reading();
-    standing_in_ = true;
-  } else if (standing_in_) {
-    acceleration = device_;
-    standing_in_ = false;
-  }
+  acceleration = nextAcceleration();
+  standing_in_ = motion.anyMoving();
   motion.advance(dt);
 }
 

@@ -369,37 +369,21 @@ void World::markStarted(Component& c) {
 }
 
 void World::startPending() {
-  // Three times a frame over a stage of thousands of hidden components: look at them only
+  // Three times a frame over a stage of thousands of hidden components: look at them all only
   // after something was shown or added; otherwise only a shown one that was disabled can
-  // have become ready.
-  if (shown_epoch_ == scanned_epoch_) {
-    std::vector<SlotId> waiting = std::move(waiting_);
-    waiting_.clear();
-    for (SlotId id : waiting) {
-      Component* c = component(id);
-      if (!c || c->started_) continue;
-      Object* o = get(c->object_);
-      if (!o || !o->visible_) continue;  // shown again later bumps the epoch
-      if (!c->enabled) {
-        waiting_.push_back(id);
-        continue;
-      }
-      markStarted(*c);
-      c->start();
-    }
-    return;
-  }
-  scanned_epoch_ = shown_epoch_;  // what start() shows makes the next call look again
+  // have become ready. What start() adds or shows waits for the next call.
+  const bool rescan = shown_epoch_ != scanned_epoch_;
+  scanned_epoch_ = shown_epoch_;
+  const std::vector<SlotId> candidates = rescan ? unstarted_ : std::move(waiting_);
   waiting_.clear();
-  size_t n = unstarted_.size();  // what start() adds waits for the next call
   bool any = false;
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = component(unstarted_[i]);
+  for (SlotId id : candidates) {
+    Component* c = component(id);
     if (!c || c->started_) continue;
     Object* o = get(c->object_);
-    if (!o || !o->visible_) continue;
+    if (!o || !o->visible_) continue;  // shown later, it bumps the epoch
     if (!c->enabled) {
-      waiting_.push_back(unstarted_[i]);
+      waiting_.push_back(id);
       continue;
     }
     markStarted(*c);

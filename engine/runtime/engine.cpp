@@ -283,7 +283,7 @@ bool Engine::saveFrame(const std::string& path) {
     return false;
   }
   // A skipped frame has no picture yet: draw what the world shows now.
-  if (renderer_ && world_ && !lastFrameDrawn()) renderer_->draw(*world_);
+  if (!lastFrameDrawn()) redraw();
   return saveScreenshot(target_->renderer(), path);
 }
 
