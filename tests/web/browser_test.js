@@ -1,8 +1,11 @@
 // The web build in Debian's Chromium, on loopback, in a fresh profile: the first-run language
 // list, English tapped, stage 1 opened and level 1 solved by touch, a shake level solved by
 // device-motion events, a pinch level by two touch points; then a reload, a browser
-// restart and an offline visit, with the IQ still there. Screenshots of every step go to
-// the folder given (default: a fresh temporary one); figures are printed at the end.
+// restart and an offline visit, with the IQ still there; offline, a switch to Chinese and
+// to Japanese with the faces the first visit kept in the background, and a start in
+// Japanese; a first visit that picks Japanese while its faces are held, then lost, then
+// let through. Screenshots of every step go to the folder given (default: a fresh temporary
+// one); figures, and the bytes sent file by file, are printed at the end.
 //
 // Usage: node tests/web/browser_test.js <site dir> [screenshot dir]
 'use strict';
@@ -304,18 +307,19 @@ async function main() {
       `offline, a start in Japanese has its faces before the first frame (${faces.join(', ')}), IQ ${await key(page, 'IQ')}`);
     await page.close();
 
-    // A first visit that picks Japanese on a slow network: the game holds its picture under
-    // the page's notice until the faces are in, then draws the menu in Japanese.
+    // A first visit that picks Japanese on a slow network, which then drops: the game holds
+    // its picture under the page's notice, says when the network is missing, and draws the
+    // menu in Japanese once it is back.
     const slow = await browser.createBrowserContext();
     page = await slow.newPage();
     await page.setViewport({ width: W, height: H, hasTouch: true, isMobile: true });
     // Held at the network: the page's own requests, not the service worker's cache.
     await page.setBypassServiceWorker(true);
     await page.setRequestInterception(true);
-    let release;
-    const held = new Promise((r) => { release = r; });
+    const held = [];
+    let holding = true;
     page.on('request', (r) => {
-      if (r.url().includes('/fonts/')) held.then(() => r.continue()); else r.continue();
+      if (holding && r.url().includes('/fonts/')) held.push(r); else r.continue();
     });
     await page.goto(server.url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && Module.pzPage.firstFrameAt > 0, { timeout: 60000 });
@@ -324,15 +328,24 @@ async function main() {
     await shot(page, '12a-first-run-list.png');
     await tap(page, 'Japan');
     await until(page, 'the notice', () => page.evaluate(() => !document.getElementById('wait').hidden));
-    await sleep(700);
-    const notice = await page.$eval('#wait', (w) => w.textContent);
+    await until(page, 'both faces asked for', async () => held.length === 2);
+    const notice = () => page.$eval('#wait', (w) => (w.hidden ? '' : w.textContent));
+    const loading = await notice();
     await shot(page, '12b-japanese-loading.png');
-    check(notice === '読み込み中…', `while its faces download, Japanese waits under "${notice}"`);
-    release();
+    check(loading === '読み込み中…', `while its faces download, Japanese waits under "${loading}"`);
+    for (const r of held.splice(0)) await r.abort('internetdisconnected');
+    await until(page, 'the offline notice', async () => (await notice()) !== loading);
+    const offline = await notice();
+    await shot(page, '12c-japanese-offline.png');
+    check(offline.startsWith('この言語の文字は一度だけ') && (await scene(page)) === 'main',
+      `with the network gone it says "${offline}" and waits`);
+    holding = false;
+    await page.evaluate(() => window.dispatchEvent(new Event('online')));
     await until(page, 'the faces', () => page.evaluate(() => document.getElementById('wait').hidden), 20000);
     await sleep(800);
-    await shot(page, '12c-japanese-menu.png');
-    check((await scene(page)) === 'main' && (await fetchedFaces(page)).length === 2, 'then the menu is drawn in Japanese');
+    await shot(page, '12d-japanese-menu.png');
+    check((await scene(page)) === 'main' && (await fetchedFaces(page)).length === 2,
+      'back online, the faces come and the menu is drawn in Japanese');
     await slow.close();
 
     // A browser that lacks something, in a context of its own: a page that says what.
