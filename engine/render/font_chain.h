@@ -30,7 +30,7 @@ struct FontFace {
   // languages while that language is shown. Empty: the same for every language.
   std::string language;
   // The file may not be there yet: a web page fetches a language's faces when that language
-  // is first shown, and says so with arrived().
+  // is first shown, and tells the chain with arrived() once it has written the file.
   bool later = false;
 };
 
