@@ -35,13 +35,17 @@ add_custom_command(
   DEPENDS ${pz_repo_assets} ${pz_picture_users} ${PZ_FONT_FILES} ${CMAKE_SOURCE_DIR}/package-lock.json
           ${CMAKE_SOURCE_DIR}/tools/collect-pictures
   COMMENT "Assembling assets")
-# Fails the build when a text uses a character no cut face has.
+# Fails the build when a text uses a character no cut face has. The web's cut is its own
+# (see tools/cut-fonts --web).
+if(EMSCRIPTEN)
+  set(PZ_CUT_FONTS_WEB --web)
+endif()
 file(GLOB_RECURSE pz_scene_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json)
 add_custom_command(
   OUTPUT ${PZ_ASSETS}/fonts/.stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PZ_ASSETS}/fonts
   COMMAND ${CMAKE_SOURCE_DIR}/tools/cut-fonts --table ${CMAKE_SOURCE_DIR}/assets/lang/puzzlora.tsv
-          --scenes ${CMAKE_SOURCE_DIR}/assets/scenes --out ${PZ_ASSETS}/fonts
+          --scenes ${CMAKE_SOURCE_DIR}/assets/scenes --out ${PZ_ASSETS}/fonts ${PZ_CUT_FONTS_WEB}
   COMMAND ${CMAKE_COMMAND} -E touch ${PZ_ASSETS}/fonts/.stamp
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/cut-fonts ${CMAKE_SOURCE_DIR}/assets/lang/puzzlora.tsv
           ${pz_scene_files} ${PZ_FONT_FILES}

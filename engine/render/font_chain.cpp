@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -120,8 +121,11 @@ FontChain::FontChain(SDL_Renderer* renderer, std::vector<FontFace> faces, std::s
     face.path = std::move(f.path);
     face.bold = f.bold;
     face.language = std::move(f.language);
+    face.later = f.later;
+    face.present = !f.later;
     faces_.push_back(std::move(face));
   }
+  arrived();
   orderFaces();
   breakers_ = std::make_unique<BreakRules>(language_);
   if (faces_.empty()) log().error("font chain has no fonts: no text can be drawn");
@@ -151,9 +155,32 @@ void FontChain::orderFaces() {
 void FontChain::setLanguage(std::string_view code) {
   if (code == language_) return;
   language_ = std::string(code);
+  waiting_ = !awaited().empty();
   orderFaces();
   breakers_ = std::make_unique<BreakRules>(language_);
   textures_.clear();
+}
+
+std::vector<std::string> FontChain::awaited() const {
+  std::vector<std::string> out;
+  for (const Face& f : faces_) {
+    if (!f.present && f.language == language_) out.push_back(f.path);
+  }
+  return out;
+}
+
+void FontChain::arrived() {
+  bool changed = false;
+  for (Face& f : faces_) {
+    if (!f.later || f.present) continue;
+    std::error_code ec;
+    f.present = std::filesystem::is_regular_file(f.path, ec);
+    changed = changed || f.present;
+  }
+  waiting_ = !awaited().empty();
+  if (!changed) return;
+  textures_.clear();
+  reported_missing_.clear();
 }
 
 FontChain::~FontChain() {
@@ -166,7 +193,7 @@ TTF_Font* FontChain::font(int face, int sizePx, bool emboldened) {
   const auto key = std::make_tuple(face, sizePx, emboldened);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   Face& f = faces_[std::size_t(face)];
-  if (f.failed) return nullptr;
+  if (f.failed || !f.present) return nullptr;
   if (!f.loaded) {
     std::ifstream in(f.path, std::ios::binary);
     std::ostringstream bytes;
@@ -212,6 +239,8 @@ int FontChain::faceFor(char32_t c, bool bold) {
   for (int face : order) {
     if (faceHas(face, c)) return face;
   }
+  // Its face is on the way: nothing now, the glyph itself once it is there.
+  if (waiting_) return -1;
   if (reported_missing_.insert(c).second) {
     log().error("no font in the chain has a glyph for " + codepointName(c) +
                 "; it is drawn as a box");

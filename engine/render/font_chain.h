@@ -22,13 +22,16 @@ namespace pz {
 class BreakRules;
 
 struct FontFace {
-  FontFace(std::string p, bool b = false, std::string lang = {})
-      : path(std::move(p)), bold(b), language(std::move(lang)) {}
+  FontFace(std::string p, bool b = false, std::string lang = {}, bool arrivesLater = false)
+      : path(std::move(p)), bold(b), language(std::move(lang)), later(arrivesLater) {}
   std::string path;
   bool bold = false;  // a bold face, tried first for bold text
   // A face drawn in the style of one language ("ZH", "JA"): tried before the faces of other
   // languages while that language is shown. Empty: the same for every language.
   std::string language;
+  // The file may not be there yet: a web page fetches a language's faces when that language
+  // is first shown, and tells the chain with arrived() once it has written the file.
+  bool later = false;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -83,6 +86,13 @@ class FontChain {
   // Drops every cached text texture.
   void clear() { textures_.clear(); }
 
+  // Paths of the current language's faces that arrive later and are not there yet. While
+  // any is missing, a character no present face has is left out rather than drawn as a box.
+  std::vector<std::string> awaited() const;
+  bool waiting() const { return waiting_; }
+  // Some awaited files were written: looks again, and draws everything anew.
+  void arrived();
+
  private:
   struct Face {
     std::string path;
@@ -91,6 +101,8 @@ class FontChain {
     std::string data;  // the file, read once and shared by every size
     bool loaded = false;
     bool failed = false;
+    bool later = false;
+    bool present = true;  // false for a face that arrives later, until its file is seen
   };
   struct Run {
     TTF_Font* font;
@@ -123,6 +135,7 @@ class FontChain {
   std::vector<int> regular_order_;
   std::vector<int> bold_order_;
   std::string language_;
+  bool waiting_ = false;  // awaited() is not empty
   std::unique_ptr<BreakRules> breakers_;  // the current language's
   std::map<std::tuple<int, int, bool>, FontPtr> fonts_;
   std::unordered_set<char32_t> reported_missing_;

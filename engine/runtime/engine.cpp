@@ -85,9 +85,17 @@ bool Engine::init() {
       std::string f = config_.assetsDir + "/fonts/";
       // Chinese and Japanese draw the same characters in different shapes: each language
       // gets its own face, the other's only fills in.
-      faces = {{f + "NotoSans-Bold.ttf", true, ""},        {f + "NotoSansSC-Bold.otf", true, "ZH"},
-               {f + "NotoSansJP-Bold.otf", true, "JA"},    {f + "NotoSans-Regular.ttf", false, ""},
-               {f + "NotoSansSC-Regular.otf", false, "ZH"}, {f + "NotoSansJP-Regular.otf", false, "JA"}};
+      const bool later = config_.fontsArriveLater;
+      faces = {{f + "NotoSans-Bold.ttf", true, ""},
+               {f + "NotoSansSC-Bold.otf", true, "ZH", later},
+               {f + "NotoSansJP-Bold.otf", true, "JA", later},
+               {f + "NotoSans-Regular.ttf", false, ""},
+               {f + "NotoSansSC-Regular.otf", false, "ZH", later},
+               {f + "NotoSansJP-Regular.otf", false, "JA", later}};
+      if (later) {
+        faces.insert(faces.begin() + 1, {f + "NotoSansCJK-Names-Bold.otf", true, ""});
+        faces.insert(faces.begin() + 5, {f + "NotoSansCJK-Names-Regular.otf", false, ""});
+      }
     } else {
       for (auto& p : config_.fonts) faces.push_back({p, p.find("Bold") != std::string::npos, {}});
     }
@@ -234,6 +242,8 @@ void Engine::frame(float unscaledDelta) {
 
   bool draw = renderer_ && (draw_always_ || !captures_.empty() || config_.drawEvery <= 1 ||
                             time_.frame % uint64_t(config_.drawEvery) == 0);
+  // A language whose faces are still on the way keeps the last picture up instead.
+  if (draw && fonts_->waiting()) draw = false;
   if (draw && config_.drawOnlyChanges) {
     uint64_t sig = renderer_->signature(w);
     if (captures_.empty() && !draw_always_ && sig == shown_signature_) draw = false;

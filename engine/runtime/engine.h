@@ -44,6 +44,10 @@ struct EngineConfig {
   bool drawOnlyChanges = false;
   uint32_t seed = 1;
   std::vector<std::string> fonts;  // empty: the shipped chain under <assets>/fonts
+  // The web's shipped chain: the Chinese and Japanese faces come when their language is first
+  // shown, and until then a face of the language names draws the language list. A frame
+  // whose language still awaits its faces is not drawn (see FontChain::awaited).
+  bool fontsArriveLater = false;
 };
 
 class Engine {

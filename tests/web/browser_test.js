@@ -1,8 +1,11 @@
 // The web build in Debian's Chromium, on loopback, in a fresh profile: the first-run language
 // list, English tapped, stage 1 opened and level 1 solved by touch, a shake level solved by
 // device-motion events, a pinch level by two touch points; then a reload, a browser
-// restart and an offline visit, with the IQ still there. Screenshots of every step go to
-// the folder given (default: a fresh temporary one); figures are printed at the end.
+// restart and an offline visit, with the IQ still there; offline, a switch to Chinese and
+// to Japanese with the faces the first visit kept in the background, and a start in
+// Japanese; a first visit that picks Japanese while its faces are held, then lost, then
+// let through. Screenshots of every step go to the folder given (default: a fresh temporary
+// one); figures, and the bytes sent file by file, are printed at the end.
 //
 // Usage: node tests/web/browser_test.js <site dir> [screenshot dir]
 'use strict';
@@ -31,15 +34,18 @@ function serve() {
   return new Promise((resolve, reject) => {
     const child = spawn(process.execPath, [path.join(__dirname, '..', '..', 'tools', 'web', 'serve.js'), site,
       '--port', '0', '--log'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    const server = { child, url: '', sent: 0 };
+    const server = { child, url: '', sent: 0, files: new Map() };
     let rest = '';
     child.stdout.on('data', (d) => {
       rest += String(d);
       const lines = rest.split('\n');
       rest = lines.pop();
       for (const line of lines) {
-        const m = /^served \d+ (\d+) /.exec(line);
-        if (m) server.sent += Number(m[1]);
+        const m = /^served \d+ (\d+) (.*)$/.exec(line);
+        if (m) {
+          server.sent += Number(m[1]);
+          server.files.set(m[2], (server.files.get(m[2]) || 0) + Number(m[1]));
+        }
         const u = /http:\/\/[^ ]+\//.exec(line);
         if (u && !server.url) {
           server.url = u[0];
@@ -124,6 +130,28 @@ async function seed(page, k, v) {
   await sleep(200);
   await flushed(page);
 }
+// The bytes the server sent, file by file, the Chinese and Japanese faces apart.
+function bytesByFile(server) {
+  const out = { critical: 0, later: 0, files: {} };
+  for (const [f, n] of server.files) {
+    out.files[f] = n;
+    out[f.startsWith('/fonts/') ? 'later' : 'critical'] += n;
+  }
+  return out;
+}
+// Picks a language from the menu's list; resolves once its faces are in and the menu is
+// drawn again.
+async function pickLanguage(page, object) {
+  await until(page, 'the menu', async () => (await scene(page)) === 'main');
+  if ((await where(page, object)) === null) await tap(page, 'Language');
+  await tap(page, object);
+  await until(page, `the faces for ${object}`, () => page.evaluate(() =>
+    document.getElementById('wait').hidden && (!Module.pzFonts || Module.pzFonts.pending === 0)), 20000);
+  await until(page, 'the menu again', async () => (await scene(page)) === 'main' && (await where(page, object)) === null);
+  await sleep(500);
+}
+const fetchedFaces = (page) => page.evaluate(() => (Module.pzFonts ? Module.pzFonts.fetched.map((f) => f.file) : []));
+
 async function frameRate(page, ms) {
   return page.evaluate((span) => new Promise((resolve) => {
     let n = 0;
@@ -148,6 +176,8 @@ async function main() {
     // A first visit: the language list over the menu.
     let page = await open(browser, server.url, { tap: false });
     figures.firstFrameMs = page.firstFrame;
+    figures.atFirstFrame = bytesByFile(server);
+    check(figures.atFirstFrame.later === 0, 'a first visit in English fetches no Chinese or Japanese face');
     await shot(page, '01-tap-to-play.png');
     await page.tap('#tap');
     await until(page, 'the language list', async () => (await where(page, 'English')) !== null);
@@ -181,6 +211,9 @@ async function main() {
     // Everything the server sent for the first visit, the service worker's install included.
     await page.evaluate(() => navigator.serviceWorker.ready);
     figures.firstVisitServed = server.sent;
+    // After the first frame the page has the service worker keep the later faces as well.
+    await until(page, 'the Chinese and Japanese faces in the offline cache', () => page.evaluate(() => Module.pzPage.precached === 4), 30000);
+    figures.firstVisit = bytesByFile(server);
 
     // A reload keeps it.
     await page.close();
@@ -250,6 +283,71 @@ async function main() {
     await shot(page, '11-offline.png');
     check((await key(page, 'IQ')) === 58, 'offline, the game starts from the service worker with IQ 58');
 
+    // Still offline, never shown before: Chinese and Japanese take their faces from the cache
+    // the first visit filled in the background.
+    await pickLanguage(page, 'China');
+    await shot(page, '11a-offline-chinese.png');
+    let faces = await fetchedFaces(page);
+    check(faces.includes('/assets/fonts/NotoSansSC-Regular.otf') && faces.includes('/assets/fonts/NotoSansSC-Bold.otf') &&
+      !faces.some((f) => f.includes('JP')), `offline, Chinese is drawn with its own faces (${faces.join(', ')})`);
+    await pickLanguage(page, 'Japan');
+    await shot(page, '11b-offline-japanese.png');
+    faces = await fetchedFaces(page);
+    check(faces.includes('/assets/fonts/NotoSansJP-Regular.otf') && faces.includes('/assets/fonts/NotoSansJP-Bold.otf'),
+      'offline, Japanese is drawn with its own faces');
+    await flushed(page);
+    // A start in Japanese waits for its faces before the first frame.
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.pzPage.firstFrameAt > 0, { timeout: 30000 });
+    faces = await fetchedFaces(page);
+    await page.tap('#tap');
+    await sleep(500);
+    await shot(page, '11c-offline-start-japanese.png');
+    check(faces.length === 2 && faces.every((f) => f.includes('JP')) && (await key(page, 'IQ')) === 58,
+      `offline, a start in Japanese has its faces before the first frame (${faces.join(', ')}), IQ ${await key(page, 'IQ')}`);
+    await page.close();
+
+    // A first visit that picks Japanese on a slow network, which then drops: the game holds
+    // its picture under the page's notice, says when the network is missing, and draws the
+    // menu in Japanese once it is back.
+    const slow = await browser.createBrowserContext();
+    page = await slow.newPage();
+    await page.setViewport({ width: W, height: H, hasTouch: true, isMobile: true });
+    // Held at the network: the page's own requests, not the service worker's cache.
+    await page.setBypassServiceWorker(true);
+    await page.setRequestInterception(true);
+    const held = [];
+    let holding = true;
+    page.on('request', (r) => {
+      if (holding && r.url().includes('/fonts/')) held.push(r); else r.continue();
+    });
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.pzPage.firstFrameAt > 0, { timeout: 60000 });
+    await page.tap('#tap');
+    await until(page, 'the language list', async () => (await where(page, 'Japan')) !== null);
+    await shot(page, '12a-first-run-list.png');
+    await tap(page, 'Japan');
+    await until(page, 'the notice', () => page.evaluate(() => !document.getElementById('wait').hidden));
+    await until(page, 'both faces asked for', async () => held.length === 2);
+    const notice = () => page.$eval('#wait', (w) => (w.hidden ? '' : w.textContent));
+    const loading = await notice();
+    await shot(page, '12b-japanese-loading.png');
+    check(loading === '読み込み中…', `while its faces download, Japanese waits under "${loading}"`);
+    for (const r of held.splice(0)) await r.abort('internetdisconnected');
+    await until(page, 'the offline notice', async () => (await notice()) !== loading);
+    const offline = await notice();
+    await shot(page, '12c-japanese-offline.png');
+    check(offline.startsWith('この言語の文字は一度だけ') && (await scene(page)) === 'main',
+      `with the network gone it says "${offline}" and waits`);
+    holding = false;
+    await page.evaluate(() => window.dispatchEvent(new Event('online')));
+    await until(page, 'the faces', () => page.evaluate(() => document.getElementById('wait').hidden), 20000);
+    await sleep(800);
+    await shot(page, '12d-japanese-menu.png');
+    check((await scene(page)) === 'main' && (await fetchedFaces(page)).length === 2,
+      'back online, the faces come and the menu is drawn in Japanese');
+    await slow.close();
+
     // A browser that lacks something, in a context of its own: a page that says what.
     const lacking = await browser.createBrowserContext();
     page = await lacking.newPage();
@@ -292,7 +390,11 @@ async function main() {
     `first visit ${(figures.firstVisitBytes / 1e6).toFixed(2)} MB over the wire for the page, ` +
     `${(figures.firstVisitServed / 1e6).toFixed(2)} MB sent by the server with the service worker's install; ` +
     `.wasm ${(size('puzzlora.wasm') / 1e6).toFixed(2)} MB; ` +
+    `up to the first frame ${(figures.atFirstFrame.critical / 1e6).toFixed(3)} MB served; ` +
+    `the first visit's own files ${(figures.firstVisit.critical / 1e6).toFixed(3)} MB, the Chinese and Japanese ` +
+    `faces kept in the background after it ${(figures.firstVisit.later / 1e6).toFixed(3)} MB; ` +
     `commit to IndexedDB ${persist(figures.persist)}`);
+  console.log(`bytes served in the first visit, by file: ${JSON.stringify(figures.firstVisit.files)}`);
   console.log(`screenshots in ${shots}`);
 }
 

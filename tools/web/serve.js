@@ -24,7 +24,7 @@ const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream',
   '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png',
-  '.json': 'application/json',
+  '.json': 'application/json', '.otf': 'font/otf',
 };
 const packed = new Map();  // path + encoding -> {mtime, body}
 
@@ -32,6 +32,16 @@ function body(file, encoding, stat) {
   const key = file + ':' + encoding;
   const hit = packed.get(key);
   if (hit && hit.mtime === stat.mtimeMs) return hit.body;
+  // The build's own brotli copy, at a level too slow to make per request, as a static host
+  // set to send precompressed files does.
+  if (encoding === 'br') {
+    const pre = fs.statSync(file + '.br', { throwIfNoEntry: false });
+    if (pre && pre.mtimeMs >= stat.mtimeMs) {
+      const out = fs.readFileSync(file + '.br');
+      packed.set(key, { mtime: stat.mtimeMs, body: out });
+      return out;
+    }
+  }
   const raw = fs.readFileSync(file);
   const out = encoding === 'br'
     ? zlib.brotliCompressSync(raw, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 9 } })

@@ -156,4 +156,40 @@ mergeInto(LibraryManager.library, {
   pz_web_first_frame: function () {
     if (Module.pzPage) Module.pzPage.firstFrame();
   },
+
+  // Fetches a face the game awaits (path in the virtual file system, its file under fonts/)
+  // and writes it there; the game holds its picture until every face it awaits has come.
+  // Offline, the page says so and tries again when the network is back, or every few seconds.
+  pz_web_fetch_font__deps: ['$FS', '$PATH'],
+  pz_web_fetch_font: function (pathPtr, langPtr) {
+    var file = UTF8ToString(pathPtr), shown = UTF8ToString(langPtr);
+    var f = Module.pzFonts || (Module.pzFonts = { pending: 0, fetched: [] });
+    f.pending++;
+    if (Module.pzPage) Module.pzPage.fontWait(shown, false);
+    var retry = null, busy = false;
+    var attempt = function () {
+      if (retry) { clearTimeout(retry); retry = null; }
+      if (busy) return;
+      busy = true;
+      fetch('fonts/' + PATH.basename(file)).then(function (r) {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.arrayBuffer();
+      }).then(function (bytes) {
+        window.removeEventListener('online', attempt);
+        FS.writeFile(file, new Uint8Array(bytes));
+        f.fetched.push({ file: file, bytes: bytes.byteLength });
+        if (--f.pending === 0) {
+          Module._pz_web_font_arrived();
+          if (Module.pzPage) Module.pzPage.fontDone();
+        }
+      }, function (err) {
+        busy = false;
+        console.log('font ' + file + ': ' + err);
+        if (Module.pzPage) Module.pzPage.fontWait(shown, true);
+        window.addEventListener('online', attempt);
+        retry = setTimeout(attempt, 5000);
+      });
+    };
+    attempt();
+  },
 });

@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/phone_input.h"
 #include "engine/log/log.h"
+#include "engine/render/font_chain.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 #include "game/game.h"
@@ -25,6 +27,7 @@ extern "C" {
 void pz_web_flush();
 void pz_web_first_frame();
 void pz_web_audio_deps();
+void pz_web_fetch_font(const char* path, const char* language);
 }
 
 namespace pz::web {
@@ -49,6 +52,7 @@ struct WebGame {
   int64_t committed = 0;
   bool first = true;
   double reminder_check = 0;
+  std::set<std::string> fonts_asked;  // faces the page was asked to fetch
 };
 
 WebGame* game = nullptr;
@@ -65,7 +69,21 @@ void flushIfCommitted() {
   }
 }
 
+// The language shown awaits its faces: the page fetches each once, and the game stands still
+// under the page's notice until they are written (no frame, no time passing; the notice
+// takes the taps), so nobody sees a text without its letters.
+bool awaitingFonts() {
+  FontChain* fonts = game->engine.fonts();
+  if (!fonts || !fonts->waiting()) return false;
+  for (const std::string& path : fonts->awaited()) {
+    if (game->fonts_asked.insert(path).second) pz_web_fetch_font(path.c_str(), fonts->language().c_str());
+  }
+  game->last = emscripten_get_now();
+  return true;
+}
+
 void frame(void*) {
+  if (awaitingFonts()) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) game->phone->handle(e);
   game->phone->feed();
@@ -78,7 +96,8 @@ void frame(void*) {
     game->reminder_check = now;
     game->reminders->deliverDue();
   }
-  if (game->first) {
+  // The first frame shown: a start in Chinese or Japanese draws none until its faces came.
+  if (game->first && game->engine.lastFrameDrawn()) {
     game->first = false;
     pz_web_first_frame();
   }
@@ -145,6 +164,11 @@ EMSCRIPTEN_KEEPALIVE const char* pz_web_scene() {
   return game ? game->engine.sceneName().c_str() : "";
 }
 
+// The faces the page was fetching are written into the file system.
+EMSCRIPTEN_KEEPALIVE void pz_web_font_arrived() {
+  if (game && game->engine.fonts()) game->engine.fonts()->arrived();
+}
+
 // The page is hidden or closing: fold the journal into the file and persist it now.
 EMSCRIPTEN_KEEPALIVE void pz_web_hidden() {
   if (!game) return;
@@ -164,6 +188,7 @@ int main() {
   cfg.dataDir = web::kSave;
   cfg.cacheDir = "/tmp/cache";  // screenshots to share need not last
   cfg.window = true;
+  cfg.fontsArriveLater = true;
   log().setMemoryLimit(5000);
   game = new web::WebGame(cfg, settings);
   if (!game->engine.init()) {

@@ -324,5 +324,39 @@ TEST_F(FontChainTest, UnreadableFontIsLoggedAndSkipped) {
   EXPECT_EQ(log().countContaining("cannot read font /nonexistent/Nothing.ttf"), 1);
 }
 
+// The web fetches a language's faces when it is first shown: until the file is written the
+// chain draws the rest of the text and leaves the awaited script out (no boxes), and only
+// the shown language's faces are awaited.
+TEST_F(FontChainTest, AFaceThatArrivesLaterIsAwaitedLeftOutThenDrawn) {
+  ScratchDir dir;
+  const std::string later = (dir.path() / "NotoSansJP-Regular.otf").string();
+  FontChain fonts(renderer(), {{kNotoRegular, false}, {later, false, "JA", true}});
+  TextStyle style;
+  style.sizePx = 48;
+  const int latin = widthIn(kNotoRegular, "IQ ", 48);
+  const int cjk = widthIn(kCjkRegular, "日本", 48);
+
+  fonts.setLanguage("EN");
+  EXPECT_FALSE(fonts.waiting()) << "English awaits no Japanese face";
+  EXPECT_TRUE(fonts.awaited().empty());
+  fonts.setLanguage("JA");
+  EXPECT_TRUE(fonts.waiting());
+  EXPECT_EQ(fonts.awaited(), std::vector<std::string>{later});
+  EXPECT_EQ(fonts.text("IQ 日本", style).width, latin) << "the Japanese letters are left out";
+  EXPECT_EQ(fonts.text("日本", style).texture, nullptr);
+  EXPECT_EQ(log().countContaining("no font in the chain has a glyph"), 0);
+  EXPECT_EQ(log().countContaining("cannot read font"), 0);
+
+  fonts.arrived();
+  EXPECT_TRUE(fonts.waiting()) << "nothing was written yet";
+  std::filesystem::copy_file(kCjkRegular, later);
+  fonts.arrived();
+  EXPECT_FALSE(fonts.waiting());
+  EXPECT_TRUE(fonts.awaited().empty());
+  EXPECT_EQ(fonts.text("IQ 日本", style).width, latin + cjk)
+      << "the cached picture without them is dropped";
+  EXPECT_TRUE(fonts.covers(U'日'));
+}
+
 }  // namespace
 }  // namespace pz::test
