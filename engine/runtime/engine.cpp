@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/parts/register.h"
+#include "engine/core/parts/visuals.h"
 #include "engine/core/scene_loader.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
@@ -167,9 +168,12 @@ ObjRef Engine::hitTest(Vec2 screen) const {
   if (!world_) return {};
   Vec3 p = view().toWorld(screen);
   auto order = drawOrder(*world_);
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    // What a clip hides cannot be touched either.
+    if (WorldRect clip; clipOf(*world_, *it, clip) && !clip.contains(p)) continue;
     for (Component* c : world_->componentsOf(*it))
       if (c->enabled && c->hitTest(p)) return *it;
+  }
   return {};
 }
 

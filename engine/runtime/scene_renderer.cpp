@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <type_traits>
@@ -70,6 +69,25 @@ SDL_Color toSdl(const std::string& text, float alpha) {
   return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
 }
 
+// The logical-screen rectangle an object may draw in; false when it is not clipped.
+bool screenClip(const World& w, const View& view, ObjRef r, SDL_Rect& out) {
+  WorldRect c;
+  if (!clipOf(w, r, c)) return false;
+  Vec2 tl = view.toScreen({c.left, c.top, 0}), br = view.toScreen({c.right, c.bottom, 0});
+  int x0 = int(std::floor(tl.x)), y0 = int(std::floor(tl.y));
+  int x1 = int(std::ceil(br.x)), y1 = int(std::ceil(br.y));
+  out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  return true;
+}
+
+// What of `r` shows inside the clip.
+SDL_FRect clipped(const SDL_FRect& r, const SDL_Rect* clip) {
+  if (!clip) return r;
+  float x0 = std::max(r.x, float(clip->x)), y0 = std::max(r.y, float(clip->y));
+  float x1 = std::min(r.x + r.w, float(clip->x + clip->w)), y1 = std::min(r.y + r.h, float(clip->y + clip->h));
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
 float groupAlpha(const World& w, ObjRef r) {
   float a = 1;
   for (Object* o = w.get(r); o; o = w.get(o->parent()))
@@ -123,6 +141,7 @@ uint64_t SceneRenderer::signature(const World& w) const {
     Hasher h;
     h << level(groupAlpha(w, ref)) << pxv(w.worldPosition(ref)) << ratio(ws.x) << ratio(ws.y)
       << std::lround(w.worldRotation(ref) * 4.f);  // children's positions carry the rest of a turn
+    if (SDL_Rect clip; screenClip(w, view, ref, clip)) h << 'C' << clip.x << clip.y << clip.w << clip.h;
     for (SlotId id : o->components()) {
       Component* comp = w.component(id);
       if (!comp || !comp->enabled) continue;
@@ -156,10 +175,22 @@ void SceneRenderer::draw(const World& w) {
     float sx = ow / float(kLogicalWidth), sy = oh / float(kLogicalHeight);
     px = std::max(1.f, std::min(sx, sy));
   }
+  // The screen's clip follows the objects; SDL clips panels, pictures and text alike.
+  bool clipping = false;
+  SDL_Rect clipNow{};
   for (ObjRef ref : drawOrder(w)) {
     Object* o = w.get(ref);
     float ga = groupAlpha(w, ref);
     if (ga <= 0.001f) continue;
+    SDL_Rect clip{};
+    const bool clippedHere = screenClip(w, view, ref, clip);
+    if (clippedHere && (clip.w <= 0 || clip.h <= 0)) continue;
+    if (clippedHere != clipping || (clippedHere && !SDL_RectEquals(&clip, &clipNow))) {
+      SDL_RenderSetClipRect(r_, clippedHere ? &clip : nullptr);
+      clipping = clippedHere;
+      clipNow = clip;
+    }
+    const SDL_Rect* seen = clippedHere ? &clip : nullptr;
     Vec3 wp = w.worldPosition(ref);
     Vec3 ws = w.worldScale(ref);
     float rot = w.worldRotation(ref);
@@ -177,14 +208,16 @@ void SceneRenderer::draw(const World& w) {
                           toSdl(p->outline, p->alpha * ga));
         }
         fillRoundedRect(r_, rect, rad, toSdl(p->color, p->alpha * ga));
-        drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Panel, ref, rect, rot != 0));
+        if (SDL_FRect part = clipped(rect, seen); part.w > 0 && part.h > 0)
+          drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Panel, ref, part, rot != 0));
       } else if (auto* img = dynamic_cast<Image*>(comp)) {
         if (img->picture.empty()) continue;
         float iw = std::fabs(img->size.x * ws.x) * ppu, ih = std::fabs(img->size.y * ws.y) * ppu;
         if (iw < 1 || ih < 1) continue;
         SDL_Texture* t = pictures_.texture(img->picture, int(std::lround(iw * px)), int(std::lround(ih * px)));
         SDL_FRect rect{c.x - iw / 2, c.y - ih / 2, iw, ih};
-        drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Image, ref, rect, rot != 0));
+        if (SDL_FRect part = clipped(rect, seen); part.w > 0 && part.h > 0)
+          drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Image, ref, part, rot != 0));
         if (img->flipX != (ws.x < 0)) {
           // Mirror by drawing with SDL's flip; rotation stays about the centre.
           SDL_Color tint = toSdl(img->color, 1);
@@ -222,7 +255,9 @@ void SceneRenderer::draw(const World& w) {
           x = st.align == TextAlign::Left ? c.x - box / 2 : c.x + box / 2 - tw;
         }
         drawTexture(r_, ti.texture, {x, c.y - th / 2, tw, th}, -rot, l->alpha * ga * col.a);
-        DrawnItem item = DrawnItem::box(DrawnItem::Kind::Text, ref, {x, c.y - th / 2, tw, th}, rot != 0);
+        SDL_FRect part = clipped({x, c.y - th / 2, tw, th}, seen);
+        if (part.w <= 0 || part.h <= 0) continue;
+        DrawnItem item = DrawnItem::box(DrawnItem::Kind::Text, ref, part, rot != 0);
         item.text = l->text;
         item.sizePx = sizePx;
         item.drawnSizePx = st.sizePx / px;
@@ -231,6 +266,7 @@ void SceneRenderer::draw(const World& w) {
       }
     }
   }
+  if (clipping) SDL_RenderSetClipRect(r_, nullptr);
 }
 
 }  // namespace pz

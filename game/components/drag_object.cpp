@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/input.h"
+#include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"
 #include "engine/runtime/scene_renderer.h"
 #include "game/components/pointer_ray.h"
@@ -27,13 +28,17 @@ const DragRow& DragObject::row() const {
   return *row_;
 }
 
+WorldRect playField(const View& view) {
+  const float k = view.size / 5.f, halfWidth = view.size * 720.f / 1280.f;
+  return {view.centre.x - halfWidth + k * kFieldSide, view.centre.y - view.size + k * kFieldBottom,
+          view.centre.x + halfWidth - k * kFieldSide, view.centre.y + view.size - k * kFieldTop};
+}
+
 Vec3 insidePlayField(const View& view, Vec3 p) {
   // Between the top bar and the booster bar, clear of the screen's sides: a piece let go
   // anywhere else could end up under a button or off screen, out of the finger's reach.
-  const float k = view.size / 5.f, halfWidth = view.size * 720.f / 1280.f;
-  const float left = view.centre.x - halfWidth + k * kFieldSide, right = view.centre.x + halfWidth - k * kFieldSide;
-  const float top = view.centre.y + view.size - k * kFieldTop, bottom = view.centre.y - view.size + k * kFieldBottom;
-  return {std::clamp(p.x, left, right), std::clamp(p.y, bottom, top), p.z};
+  const WorldRect f = playField(view);
+  return {std::clamp(p.x, f.left, f.right), std::clamp(p.y, f.bottom, f.top), p.z};
 }
 
 void DragObject::start() {

@@ -22,6 +22,9 @@ struct View;
 // The play field's margins inside the screen, in world units (camera size 5): the top bar,
 // the booster bar and a little at each side.
 inline constexpr float kFieldTop = 1.0f, kFieldBottom = 1.3f, kFieldSide = 0.25f;
+struct WorldRect;
+// The play field of that view, in world units.
+WorldRect playField(const View& view);
 // Where a dragged piece may go: `p` held inside the play field of that view.
 Vec3 insidePlayField(const View& view, Vec3 p);
 

@@ -1,10 +1,15 @@
 #include "game/components/pinch_zoom.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/input.h"
+#include "engine/core/parts/visuals.h"
+#include "engine/runtime/scene_renderer.h"
 #include "engine/core/world.h"
 #include "game/components/completion_scope.h"
+#include "game/components/drag_object.h"
 
 namespace pz {
 
@@ -25,8 +30,42 @@ const ZoomRow& PinchZoom::row() const {
   return *row_;
 }
 
+namespace {
+// The panels a picture is drawn on, in world units, at the scale it has now.
+bool panelBounds(const World& w, ObjRef obj, WorldRect& out, bool any = false) {
+  const Object* o = w.get(obj);
+  if (!o) return any;
+  if (const Panel* p = w.componentOf<Panel>(obj)) {
+    Vec3 at = w.worldPosition(obj), s = w.worldScale(obj);
+    float hw = std::fabs(p->size.x * s.x) / 2, hh = std::fabs(p->size.y * s.y) / 2;
+    WorldRect r{at.x - hw, at.y - hh, at.x + hw, at.y + hh};
+    out = any ? WorldRect{std::min(out.left, r.left), std::min(out.bottom, r.bottom),
+                          std::max(out.right, r.right), std::max(out.top, r.top)}
+              : r;
+    any = true;
+  }
+  for (ObjRef child : o->children()) any = panelBounds(w, child, out, any);
+  return any;
+}
+}  // namespace
+
+void PinchZoom::clipPicture() {
+  // A zoomed picture stays in its frame: the panels it is drawn on, as they were before the
+  // first pinch, or else the play field. A scene may give the picture its own Clip.
+  if (!image1 || world().componentOf<Clip>(image1)) return;
+  WorldRect frame;
+  if (!panelBounds(world(), image1, frame)) frame = playField(View::of(world()));
+  const Object* o = world().get(image1);
+  Vec3 s = world().get(o->parent()) ? world().worldScale(o->parent()) : Vec3{1, 1, 1};
+  Vec3 at = image1.worldPosition();
+  Clip* clip = world().addComponent<Clip>(image1);
+  clip->size = {(frame.right - frame.left) / std::fabs(s.x), (frame.top - frame.bottom) / std::fabs(s.y), 0};
+  clip->offset = {((frame.left + frame.right) / 2 - at.x) / s.x, ((frame.bottom + frame.top) / 2 - at.y) / s.y, 0};
+}
+
 void PinchZoom::start() {
   if (!image1) warn("has no image1 to zoom");
+  clipPicture();
   if (row().atMax == ZoomLimitAction::Complete && !level) warn("has no sc, the level to complete");
   if (row().atMax == ZoomLimitAction::Flag && !flags) warn("has no sc, the flag holder to mark");
 }

@@ -43,6 +43,7 @@ class PinchZoom : public Component {
 
  private:
   void reachedMax();
+  void clipPicture();
   Vec3 zoom_;
   mutable const ZoomRow* row_ = nullptr;
 };

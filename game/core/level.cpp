@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
+#include "game/components/payoff.h"
 #include "game/core/click.h"
 #include "game/core/iq_gain.h"
 #include "game/core/keys.h"
@@ -96,6 +97,17 @@ void Level::refuse() {
 
 void Level::right() {
   Number.setActive(false);
+  // The picture's payoff first: the right mark would cover it.
+  if (float wait = playPayoffs(world(), root); wait > 0) {
+    startRoutine(rightAfter(wait));
+    return;
+  }
+  V.setActive(true);
+  startRoutine(Spawn1());
+}
+
+Routine Level::rightAfter(float wait) {
+  co_await seconds(wait);
   V.setActive(true);
   startRoutine(Spawn1());
 }

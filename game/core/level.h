@@ -77,6 +77,7 @@ class Level : public Component {
 
  private:
   Routine hideRootLater();
+  Routine rightAfter(float wait);
   // Tells the completion panel's IQ line (inside `in`) what the IQ was and is.
   void showIqGain(ObjRef in, int before, int after);
   void setHintFlagEverywhere();

@@ -18,8 +18,20 @@ void tag(ObjRef bolt, ObjRef text, bool shown, bool free, int cost, Localization
 }
 }  // namespace
 
+namespace {
+// The level the bar serves: on the bar itself, or (where the level's script rides on a piece
+// kept in the bar, as the TV plug of stage 2 level 15) inside it.
+const Level* levelIn(const World& w, ObjRef at) {
+  if (const Level* l = w.componentOf<Level>(at)) return l;
+  if (const Object* o = w.get(at))
+    for (ObjRef child : o->children())
+      if (const Level* l = levelIn(w, child)) return l;
+  return nullptr;
+}
+}  // namespace
+
 void CostTags::update() {
-  const Level* level = gameObject().component<Level>();
+  const Level* level = levelIn(world(), gameObject());
   if (!level) return;
   const LevelRow& r = level->row();
   Localization* loc = Localization::of(world());

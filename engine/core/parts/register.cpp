@@ -23,6 +23,7 @@ void registerEngineParts() {
   add<Panel>();
   add<Label>();
   add<CanvasGroup>();
+  add<Clip>();
   add<Camera>();
   add<Button>();
   add<Animator>();

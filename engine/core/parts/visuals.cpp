@@ -1,5 +1,6 @@
 #include "engine/core/parts/visuals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,6 +29,27 @@ bool inRect(const Component& c, Vec3 size, Vec3 p) {
 
 bool Image::hitTest(Vec3 p) const { return raycast && inRect(*this, size, p); }
 bool Panel::hitTest(Vec3 p) const { return raycast && inRect(*this, size, p); }
+
+WorldRect WorldRect::meet(const WorldRect& o) const {
+  return {std::max(left, o.left), std::max(bottom, o.bottom), std::min(right, o.right), std::min(top, o.top)};
+}
+
+bool clipOf(const World& w, ObjRef obj, WorldRect& out) {
+  bool any = false;
+  for (const Object* o = w.get(obj); o; o = w.get(o->parent())) {
+    const Clip* c = w.componentOf<Clip>(o->self());
+    if (!c || !c->enabled) continue;
+    ObjRef parent = o->parent();
+    Vec3 s = w.get(parent) ? w.worldScale(parent) : Vec3{1, 1, 1};
+    Vec3 at = w.worldPosition(o->self());
+    float cx = at.x + c->offset.x * s.x, cy = at.y + c->offset.y * s.y;
+    float hw = std::fabs(c->size.x * s.x) / 2, hh = std::fabs(c->size.y * s.y) / 2;
+    WorldRect r{cx - hw, cy - hh, cx + hw, cy + hh};
+    out = any ? out.meet(r) : r;
+    any = true;
+  }
+  return any;
+}
 
 bool rectHit(const Component& c, Vec3 size, Vec3 p) { return inRect(c, size, p); }
 

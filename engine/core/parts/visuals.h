@@ -85,6 +85,33 @@ class CanvasGroup : public Component {
   float alpha = 1;
 };
 
+// Cuts what its object and everything inside it draws to a rectangle, and what they
+// catch of the pointer too. `size` and `offset` are in the units of the object's parent:
+// the rectangle does not grow with the object's own scale, so a picture that zooms stays
+// in its frame. Rotation is ignored (the screen's clip is upright). Clips inside clips meet.
+class Clip : public Component {
+  PZ_COMPONENT(Clip)
+ public:
+  template <class C>
+  static void reflect(ClassBuilder<C>& b) {
+    Component::reflect(b);
+    b.field("size", &Clip::size).field("offset", &Clip::offset);
+  }
+  Vec3 size{1, 1, 0};
+  Vec3 offset{0, 0, 0};
+};
+
+// An upright rectangle in world units.
+struct WorldRect {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool empty() const { return right <= left || top <= bottom; }
+  bool contains(Vec3 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+  WorldRect meet(const WorldRect& o) const;
+};
+
+// Where the clips around an object (its own included) let it draw; false when none does.
+bool clipOf(const World& w, ObjRef obj, WorldRect& out);
+
 // The main camera: orthographic, looking along +z, `size` world units from centre to top.
 class Camera : public Component {
   PZ_COMPONENT(Camera)

@@ -1,6 +1,8 @@
-// Which frames the engine draws: all by default, one in N for play scripts, and in a window
-// only those that would look different from what is on screen.
+// Which frames the engine draws (all by default, one in N for play scripts, and in a window
+// only those that would look different from what is on screen), and what a clip lets through.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <unistd.h>
 
@@ -10,7 +12,9 @@
 #include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/render_target.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/scene_renderer.h"
 
 namespace pz::test {
 namespace {
@@ -25,7 +29,7 @@ constexpr const char* kScene = R"({"objects": [
 
 class EngineDrawing : public ::testing::Test {
  protected:
-  void start(EngineConfig cfg) {
+  void start(EngineConfig cfg, const char* scene = kScene) {
     dir_ = fs::temp_directory_path() / ("pz-drawing-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
     cfg.assetsDir = PZ_ASSET_DIR;
@@ -36,7 +40,7 @@ class EngineDrawing : public ::testing::Test {
     engine_ = std::make_unique<Engine>(cfg);
     ASSERT_TRUE(engine_->init()) << engine_->error();
     std::string error;
-    ASSERT_TRUE(engine_->loadSceneText(kScene, "drawing", &error)) << error;
+    ASSERT_TRUE(engine_->loadSceneText(scene, "drawing", &error)) << error;
   }
   void TearDown() override {
     engine_.reset();
@@ -97,6 +101,74 @@ TEST_F(EngineDrawing, AStillScreenIsDrawnOnceAndAChangeAgain) {
     c.change();
     EXPECT_EQ(drawnOver(3), c.drawn) << c.what;
   }
+}
+
+// A Clip keeps what lies inside it on its rectangle: pixels, the rectangles the layout audit
+// reads, and the pointer. A zoomed picture must not spill over the bars around it.
+// The picture is scaled 3x inside a frame 2 x 2 units wide (256 px at camera size 5), the way
+// a pinch grows it; the clip sits on the picture but keeps its parent's units.
+constexpr const char* kClipScene = R"({"objects": [
+  {"name": "Cam", "components": [{"class": "Camera", "size": 5, "background": "#ffffff"}]},
+  {"name": "Frame", "pos": [1, 0], "children": [
+    {"name": "Picture", "scale": [3, 3, 1], "components": [
+      {"class": "Clip", "size": [2, 2], "offset": [0, 0.5]},
+      {"class": "Panel", "size": [2, 2], "radius": 0, "color": "#ff0000", "raycast": true}],
+     "children": [
+       {"name": "Inner", "components": [{"class": "Clip", "size": [0.5, 4]},
+                                          {"class": "Panel", "size": [2, 2], "radius": 0, "color": "#0000ff"}]}
+     ]}
+  ]}
+]})";
+
+class EngineClip : public EngineDrawing {
+ protected:
+  void SetUp() override {
+    start({}, kClipScene);
+    engine_->frame();
+  }
+  // The colour at a logical screen point of the last frame, as 0xRRGGBB.
+  uint32_t pixel(int x, int y) {
+    SDL_Surface* s = engine_->renderTarget()->surface();
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x] & 0xffffff;
+  }
+};
+
+// World (1, 0.5) is screen (488, 576); the outer clip spans 128 px each way; the inner one,
+// in the units of the 3x picture, is 192 px wide and taller than the screen.
+TEST_F(EngineClip, DrawsOnlyInsideItsRectangle) {
+  struct Case {
+    int x, y;
+    uint32_t colour;
+    const char* where;
+  } cases[] = {
+      {488, 576, 0x0000ff, "inside both clips: the inner panel"},
+      {380, 576, 0xff0000, "inside the outer clip only"},
+      {488, 690, 0x0000ff, "the inner clip is taller but the outer one still holds"},
+      {488, 710, 0xffffff, "below the outer clip, where the scaled picture would reach"},
+      {300, 576, 0xffffff, "left of the outer clip"},
+      {488, 440, 0xffffff, "above the outer clip"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.where;
+}
+
+TEST_F(EngineClip, TheAuditSeesTheClippedRectangle) {
+  const auto& drawn = engine_->sceneRenderer()->drawn();
+  bool seen = false;
+  for (const DrawnItem& d : drawn)
+    if (d.object == find("Picture")) {
+      seen = true;
+      EXPECT_NEAR(d.x, 360, 1);
+      EXPECT_NEAR(d.y, 448, 1);
+      EXPECT_NEAR(d.w, 256, 1);
+      EXPECT_NEAR(d.h, 256, 1);
+    }
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(EngineClip, APointerOutsideTheClipMissesThePicture) {
+  EXPECT_EQ(engine_->hitTest({380, 576}), find("Picture"));
+  EXPECT_FALSE(engine_->hitTest({488, 760}).get()) << "the picture reaches here, but unseen";
 }
 
 }  // namespace
