@@ -10,7 +10,7 @@ namespace pz {
 class l19 : public Level {
   PZ_COMPONENT(l19)
  public:
-  static constexpr int kAnswer = 8;
+  static constexpr int kAnswer = 18;
 
   // Keeps the picker's mirror on the stored value, as the picker itself does.
   void update() override;

@@ -10,7 +10,7 @@ namespace pz {
 class l20 : public Level {
   PZ_COMPONENT(l20)
  public:
-  static constexpr int kAnswer = 3;
+  static constexpr int kAnswer = 14;
 
   // Keeps the picker's mirror on the stored value, as the picker itself does.
   void update() override;

@@ -8,7 +8,7 @@ namespace pz {
 
 const std::vector<PickerLevelRow>& pickerLevelTable() {
   static const std::vector<PickerLevelRow> rows = {
-      {"S2l12", "switchNumber9", 2},   {"S2l13", "switchNumber10", 12},
+      {"S2l12", "switchNumber9", 3},   {"S2l13", "switchNumber10", 23},
       {"S2l14", "switchNumber11", 2},  {"S2l19", "switchNumber12", 7},
       {"S2l20", "switchNumber13", 12},
   };
