@@ -19,13 +19,7 @@ const std::vector<DragRow>& dragTable() {
   return rows;
 }
 
-const DragRow& DragObject::row() const {
-  if (!row_)
-    for (const auto& r : dragTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a drag class without a row");
-  return *row_;
-}
+const DragRow& DragObject::row() const { return classRow<DragRow>(); }
 
 Vec3 insidePlayField(const View& view, Vec3 p) {
   // Between the top bar and the booster bar, clear of the screen's sides: a piece let go
@@ -57,7 +51,7 @@ namespace {
 const bool registered = [] {
   for (const DragRow& r : dragTable()) {
     ClassBuilder<DragObject> b(r.name);
-    b.base<Component>().alias("DragObject");
+    b.row(r).base<Component>().alias("DragObject");
     if (r.marks) b.field("b2", &DragObject::b2);
     b.add();
   }

@@ -22,13 +22,7 @@ const std::vector<PickerRow>& pickerTable() {
   return rows;
 }
 
-const PickerRow& NumberPicker::row() const {
-  if (!row_)
-    for (const auto& r : pickerTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a picker class without a row");
-  return *row_;
-}
+const PickerRow& NumberPicker::row() const { return classRow<PickerRow>(); }
 
 void NumberPicker::refresh() {
   label = CRef<Label>(gameObject().component<Label>());
@@ -64,6 +58,7 @@ namespace {
 const bool registered = [] {
   for (const PickerRow& r : pickerTable())
     ClassBuilder<NumberPicker>(r.name)
+        .row(r)
         .base<Component>()
         .alias("NumberPicker")
         .field(r.labelField, &NumberPicker::label)

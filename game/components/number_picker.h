@@ -33,7 +33,6 @@ class NumberPicker : public Component {
 
  private:
   void refresh();
-  mutable const PickerRow* row_ = nullptr;
 };
 
 // switchNumber8: a read-only counter display whose numbers the level changes.

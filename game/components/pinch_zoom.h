@@ -44,7 +44,6 @@ class PinchZoom : public Component {
  private:
   void reachedMax();
   Vec3 zoom_;
-  mutable const ZoomRow* row_ = nullptr;
 };
 
 }  // namespace pz

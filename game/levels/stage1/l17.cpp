@@ -25,9 +25,7 @@ void l17::onTriggerEnter(ObjRef other) {
 
 std::string l17::checkText() const {
   // Hiding the card's own object would end the completion the drop starts on it.
-  for (ObjRef o = gameObject(); o; o = o.get()->parent())
-    if (text && o == text) return "text must lie inside the dragged card, not hold it";
-  return "";
+  return world().isInside(gameObject(), text) ? "text must lie inside the dragged card, not hold it" : "";
 }
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/level.h"
+#include "game/levels/forms/form.h"
 
 namespace pz {
 
@@ -21,16 +21,16 @@ class ButtonLevel : public Level {
  public:
   // Answers for button i (1-based).
   void press(int i);
-  const ButtonLevelRow& buttonRow() const;
+  const ButtonLevelRow& buttonRow() const { return classRow<ButtonLevelRow>(); }
 
-  // Registers every row of a table as a level class; the rows are kept for good.
-  // Returns true, so a table file can say `const bool registered = registerTable({...});`.
-  static bool registerTable(std::vector<ButtonLevelRow> rows);
   template <class C>
   static void reflect(ClassBuilder<C>&) {}
-
- private:
-  mutable const ButtonLevelRow* button_row_ = nullptr;
+  // Handlers b1 .. b<buttons>.
+  template <class C>
+  static void reflectRow(ClassBuilder<C>& b, const ButtonLevelRow& r) {
+    for (int i = 1; i <= r.buttons; ++i)
+      b.info().handlers.push_back({"b" + std::to_string(i), [i](Component& c) { static_cast<C&>(c).press(i); }});
+  }
 };
 
 }  // namespace pz

@@ -1,0 +1,35 @@
+// Stage 2's levels that are only constants of a shared form, one row each.
+#include "game/levels/forms/button_level.h"
+#include "game/levels/forms/picker_level.h"
+#include "game/levels/stage2/S2l40.h"
+
+namespace pz {
+namespace {
+
+// S2l8 and S2l10 show only b1 and b4; the handlers between them answer wrong.
+// S2l24 shows only b2 and b3; its b1 answers wrong but no button calls it.
+// S2l31 and S2l32 leave their root up under V until the completion takes it.
+const bool buttons = registerRows<ButtonLevel>(std::vector<ButtonLevelRow>{
+    {"S2l1", 3, 3, true, {}},
+    {"S2l2", 3, 2, true, {}},
+    {"S2l8", 4, 4, true, {}},
+    {"S2l10", 4, 4, true, {}},
+    {"S2l21", 4, 3, true, {}},
+    {"S2l24", 3, 3, true, {}},
+    {"S2l31", 2, 2, false, {}},
+    {"S2l32", 2, 2, false, {}},
+});
+
+const bool pickers = registerRows<PickerLevel>(std::vector<PickerLevelRow>{
+    {"S2l12", "switchNumber9", 3},   {"S2l13", "switchNumber10", 23},
+    {"S2l14", "switchNumber11", 2},  {"S2l19", "switchNumber12", 7},
+    {"S2l20", "switchNumber13", 12}, {"S2l23", "switchNumber15", 2},
+    {"S2l26", "switchNumber16", 0},  {"S2l28", "switchNumber17", 18},
+    {"S2l33", "switchNumber18", 14}, {"S2l38", "switchNumber19", 10},
+    {"S2l39", "switchNumber20", 8},
+});
+// The last level: the same picker, with a reveal of its own.
+const bool last = registerRows<S2l40>(std::vector<PickerLevelRow>{{"S2l40", "switchNumber21", 35}});
+
+}  // namespace
+}  // namespace pz
