@@ -1,5 +1,7 @@
 // Stage 1's levels that are only constants of a shared form, one row each.
 #include "game/levels/forms/button_level.h"
+#include "game/levels/forms/drop_level.h"
+#include "game/levels/forms/homing_drop_level.h"
 #include "game/levels/forms/picker_level.h"
 #include "game/levels/stage1/l29.h"
 
@@ -31,6 +33,15 @@ const bool pickers = registerRows<PickerLevel>(std::vector<PickerLevelRow>{
     {"l24", "switchNumber5", 3},   // two small triangles and the big one they make together
     {"l36", "switchNumber7", 4},   // three cats in plain sight, the fourth's tail in the box
 });
+const bool drops = registerRows<DropLevel>(std::vector<DropLevelRow>{
+    {"l3", "wheel", {110, 50, 0}},
+    {"l6"},
+    {"l9", "b1_1", {228, 29, 0}},
+    {"l11"},
+});
+// The right target sends the wolf away.
+const bool wolf = registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{"l7", "", {}, {}, {"wolf"}}});
+
 // The bombs, one of them blinking: the same picker, with blinking of its own.
 const bool bombs = registerRows<l29>(std::vector<PickerLevelRow>{{"l29", "switchNumber6", 13}});
 

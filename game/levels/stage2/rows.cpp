@@ -1,5 +1,7 @@
 // Stage 2's levels that are only constants of a shared form, one row each.
 #include "game/levels/forms/button_level.h"
+#include "game/levels/forms/drop_level.h"
+#include "game/levels/forms/homing_drop_level.h"
 #include "game/levels/forms/picker_level.h"
 #include "game/levels/stage2/S2l40.h"
 
@@ -28,6 +30,16 @@ const bool pickers = registerRows<PickerLevel>(std::vector<PickerLevelRow>{
     {"S2l33", "switchNumber18", 14}, {"S2l38", "switchNumber19", 10},
     {"S2l39", "switchNumber20", 8},
 });
+// S2l11 shows the green wheel on the right drop; the blue one is the scene's to keep.
+const bool drops = registerRows<DropLevel>(std::vector<DropLevelRow>{
+    {"S2l3", "wheel", {110, 50, 0}},
+    {"S2l6"},
+    {"S2l9", "b1_1", {180, 181, 0}},
+    {"S2l11", "", {}, {"wheelGreen"}, {}, {"wheelBlue"}},
+});
+// The right target sends the wolf away.
+const bool wolf = registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{"S2l7", "", {}, {}, {"wolf"}}});
+
 // The last level: the same picker, with a reveal of its own.
 const bool last = registerRows<S2l40>(std::vector<PickerLevelRow>{{"S2l40", "switchNumber21", 35}});
 

@@ -1,0 +1,29 @@
+#include "game/levels/forms/drop_level.h"
+
+namespace pz {
+
+void DropLevel::update() {
+  Level::update();
+  const DropLevelRow& r = dropRow();
+  if (solved == 1 && !r.solvedField.empty()) b1.setPosition(r.snap);
+}
+
+void DropLevel::onTriggerEnter(ObjRef other) {
+  if (index != 1) return;
+  const std::string tag = other.tag();
+  if (tag == "yes")
+    onYes();
+  else if (tag == "no")
+    onNo();
+}
+
+void DropLevel::onYes() {
+  const DropLevelRow& r = dropRow();
+  solved = 1;
+  size_t i = 0;
+  for (size_t k = 0; k < r.show.size(); ++k) objects_[i++].setActive(true);
+  for (size_t k = 0; k < r.hide.size(); ++k) objects_[i++].setActive(false);
+  right();
+}
+
+}  // namespace pz
