@@ -3,6 +3,7 @@
 #include "game/levels/forms/drop_level.h"
 #include "game/levels/forms/homing_drop_level.h"
 #include "game/levels/forms/picker_level.h"
+#include "game/levels/forms/pieces_level.h"
 #include "game/levels/stage1/l29.h"
 
 namespace pz {
@@ -41,6 +42,25 @@ const bool drops = registerRows<DropLevel>(std::vector<DropLevelRow>{
 });
 // The right target sends the wolf away.
 const bool wolf = registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{"l7", "", {}, {}, {"wolf"}}});
+
+// l4 and l5 drag their pieces and cheer each placement; l5, l28 and l31 hold placed pieces in
+// their slots (l28's flags go circle, square, triangle); l37's lids count only while on.
+const bool pieces = registerRows<PiecesLevel>(std::vector<PiecesLevelRow>{
+    {.name = "l4", .holder = "CheckUpdate", .targets = {"yes", "win", "no"}, .drags = true,
+     .clicks = true, .cheer = "smile"},
+    {.name = "l5", .holder = "CheckUpdate1", .targets = {"yes", "win", "no"}, .drags = true,
+     .clicks = true, .slotted = {"b1", "b2", "b3"},
+     .slots = {{-110, 248, 0}, {88, 250, 0}, {86, 57, 0}}, .cheer = "smile"},
+    {.name = "l28", .holder = "CheckUpdate2", .targets = {"yes", "win", "no"}, .clicks = true,
+     .slotted = {"circle", "square", "triagle"},
+     .slots = {{-168, 126, 0}, {0, 126, 0}, {168, 126, 0}}, .firstAtOnce = true},
+    {.name = "l31", .holder = "CheckUpdate3", .targets = {"yes", "no", "win"}, .clicks = true,
+     .slotted = {"match1", "match2", "match3"},
+     .slots = {{-11, 285, 0}, {275, -7, 0}, {-292, -9, 0}}, .firstAtOnce = true,
+     .declared = {"b10", "b11", "b12"}, .speed = true},
+    {.name = "l37", .holder = "CheckUpdate4", .targets = {"yes", "no", "win"}, .clearOnLeave = true,
+     .declared = {"b13", "b14", "b15"}, .unused = {"v1", "v2", "v3"}, .speed = true},
+});
 
 // The bombs, one of them blinking: the same picker, with blinking of its own.
 const bool bombs = registerRows<l29>(std::vector<PickerLevelRow>{{"l29", "switchNumber6", 13}});

@@ -1,7 +1,7 @@
 #include "game/levels/stage2/S2l36.h"
 
 #include "engine/core/world.h"
-#include "game/levels/stage2/follow_pointer.h"
+#include "game/levels/forms/follow_pointer.h"
 
 namespace pz {
 

@@ -3,6 +3,7 @@
 #include "game/levels/forms/drop_level.h"
 #include "game/levels/forms/homing_drop_level.h"
 #include "game/levels/forms/picker_level.h"
+#include "game/levels/forms/pieces_level.h"
 #include "game/levels/stage2/S2l40.h"
 
 namespace pz {
@@ -39,6 +40,20 @@ const bool drops = registerRows<DropLevel>(std::vector<DropLevelRow>{
 });
 // The right target sends the wolf away.
 const bool wolf = registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{"S2l7", "", {}, {}, {"wolf"}}});
+
+// S2l4 keeps a flag once set; S2l5 and S2l25 lower it when the piece leaves; S2l30 holds its
+// two pieces in their places.
+const bool pieces = registerRows<PiecesLevel>(std::vector<PiecesLevelRow>{
+    {.name = "S2l4", .holder = "CheckUpdate", .targets = {"yes", "win", "no"}, .drags = true,
+     .clicks = true},
+    {.name = "S2l5", .holder = "CheckUpdate1", .targets = {"yes", "win", "no"}, .drags = true,
+     .clearOnLeave = true},
+    {.name = "S2l25", .holder = "CheckUpdate6", .targets = {"yes", "win", "no", "4"},
+     .clearOnLeave = true, .declared = {"b64", "b65", "b66", "b67"}, .endedByCompletion = true},
+    {.name = "S2l30", .holder = "CheckUpdate8", .targets = {"yes", "win"}, .slotted = {"b1", "b2"},
+     .slots = {{-50, 200, 0}, {-50, -200, 0}}, .declared = {"b70", "b71"},
+     .endedByCompletion = true},
+});
 
 // The last level: the same picker, with a reveal of its own.
 const bool last = registerRows<S2l40>(std::vector<PickerLevelRow>{{"S2l40", "switchNumber21", 35}});

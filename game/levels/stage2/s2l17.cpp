@@ -1,7 +1,7 @@
 #include "game/levels/stage2/s2l17.h"
 
 #include "game/components/completion_scope.h"
-#include "game/levels/stage2/follow_pointer.h"
+#include "game/levels/forms/follow_pointer.h"
 
 namespace pz {
 

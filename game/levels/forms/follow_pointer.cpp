@@ -1,4 +1,4 @@
-#include "game/levels/stage2/follow_pointer.h"
+#include "game/levels/forms/follow_pointer.h"
 
 #include "engine/core/component.h"
 #include "engine/core/input.h"
