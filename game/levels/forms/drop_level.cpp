@@ -20,9 +20,7 @@ void DropLevel::onTriggerEnter(ObjRef other) {
 void DropLevel::onYes() {
   const DropLevelRow& r = dropRow();
   solved = 1;
-  size_t i = 0;
-  for (size_t k = 0; k < r.show.size(); ++k) objects_[i++].setActive(true);
-  for (size_t k = 0; k < r.hide.size(); ++k) objects_[i++].setActive(false);
+  switchObjects(objects_, r.show.size(), r.hide.size());
   right();
 }
 

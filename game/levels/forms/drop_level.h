@@ -38,12 +38,7 @@ class DropLevel : public Level {
   template <class C>
   static void reflectRow(ClassBuilder<C>& b, const DropLevelRow& r) {
     if (!r.solvedField.empty()) b.field("b1", &DropLevel::b1).field(r.solvedField, &DropLevel::solved);
-    size_t i = 0;
-    for (const auto* names : {&r.show, &r.hide, &r.kept})
-      for (const std::string& n : *names) {
-        b.fieldAt(n, FieldType::Object, [i](C& c) { return &c.objects_[i]; });
-        ++i;
-      }
+    arrayFields(b, FieldType::Object, r.kept, &DropLevel::objects_, switchFields(b, r.show, r.hide, &DropLevel::objects_));
   }
 
  protected:

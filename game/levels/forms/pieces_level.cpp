@@ -48,11 +48,8 @@ void PiecesLevel::onTriggerExit(ObjRef other) {
 
 std::string PiecesLevel::checkWiring(PiecesLevel& l) {
   const PiecesLevelRow& r = l.piecesRow();
-  FlagHolder* h = l.sc.get();
-  if (!h) return "has no sc, the flag holder " + r.holder + " of its pieces";
-  if (h->classInfo().name != r.holder)
-    return "sc must be the flag holder " + r.holder + ", not " + h->classInfo().name;
-  return r.endedByCompletion ? checkEndedByCompletion(l, l) : "";
+  std::string e = FlagHolder::check(l.sc.get(), r.holder);
+  return e.empty() && r.endedByCompletion ? checkEndedByCompletion(l, l) : e;
 }
 
 }  // namespace pz

@@ -52,13 +52,10 @@ class PiecesLevel : public Level {
   }
   template <class C>
   static void reflectRow(ClassBuilder<C>& b, const PiecesLevelRow& r) {
-    for (size_t i = 0; i < r.slotted.size(); ++i)
-      b.fieldAt(r.slotted[i], FieldType::Object, [i](C& c) { return &c.slotted_[i]; });
+    arrayFields(b, FieldType::Object, r.slotted, &PiecesLevel::slotted_);
     if (!r.cheer.empty()) b.field(r.cheer, &PiecesLevel::cheer_);
-    for (size_t i = 0; i < r.declared.size(); ++i)
-      b.fieldAt(r.declared[i], FieldType::Int, [i](C& c) { return &c.declared_[i]; });
-    for (size_t i = 0; i < r.unused.size(); ++i)
-      b.fieldAt(r.unused[i], FieldType::Object, [i](C& c) { return &c.unused_[i]; });
+    arrayFields(b, FieldType::Int, r.declared, &PiecesLevel::declared_);
+    arrayFields(b, FieldType::Object, r.unused, &PiecesLevel::unused_);
     if (r.speed) b.field("speed", &PiecesLevel::speed_);
     b.check(&C::checkWiring);
   }

@@ -1,9 +1,12 @@
 // Stage 2's levels that are only constants of a shared form, one row each.
 #include "game/levels/forms/button_level.h"
+#include "game/levels/forms/contact_flag_level.h"
 #include "game/levels/forms/drop_level.h"
+#include "game/levels/forms/hold_level.h"
 #include "game/levels/forms/homing_drop_level.h"
 #include "game/levels/forms/picker_level.h"
 #include "game/levels/forms/pieces_level.h"
+#include "game/levels/stage2/S2l36.h"
 #include "game/levels/stage2/S2l40.h"
 
 namespace pz {
@@ -54,6 +57,18 @@ const bool pieces = registerRows<PiecesLevel>(std::vector<PiecesLevelRow>{
      .slots = {{-50, 200, 0}, {-50, -200, 0}}, .declared = {"b70", "b71"},
      .endedByCompletion = true},
 });
+
+// The tractor gets its wheel and runs; the match lights.
+const bool contacts = registerRows<ContactFlagLevel>(std::vector<ContactFlagRow>{
+    {.name = "S2l29", .holder = "CheckUpdate7", .show = {"wheelOn", "tractorOn"},
+     .hide = {"wheel", "tractor"}, .numberLast = true, .declared = {"b69"}},
+    {.name = "S2l34", .holder = "CheckUpdate9", .show = {"Fmatch"}, .declared = {"b74"}},
+});
+
+// Hold to wake the dog; hold to bring out the button that brings the coffee.
+const bool holds = registerRows<HoldLevel>(
+    std::vector<HoldLevelRow>{{.name = "S2l17", .show = {"dog"}, .hide = {"text"}, .endedByCompletion = true}});
+const bool coffee = registerRows<S2l36>(std::vector<HoldLevelRow>{{.name = "S2l36"}});
 
 // The last level: the same picker, with a reveal of its own.
 const bool last = registerRows<S2l40>(std::vector<PickerLevelRow>{{"S2l40", "switchNumber21", 35}});
