@@ -9,6 +9,7 @@ namespace pz {
 void ButtonLevel::press(int i) {
   const ButtonLevelRow& r = buttonRow();
   if (i == r.right) {
+    switchObjects(shown_, r.show.size(), 0);
     r.rootFirst ? rightRoot() : right();
     return;
   }

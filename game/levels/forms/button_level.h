@@ -14,6 +14,7 @@ struct ButtonLevelRow {
   int right = 1;                  // the right one
   bool rootFirst = true;          // the right answer hides the level root first
   std::vector<int> shakeOnWrong;  // wrong buttons that also shake the camera
+  std::vector<std::string> show{};  // objects the right answer shows
 };
 
 class ButtonLevel : public Level {
@@ -30,7 +31,11 @@ class ButtonLevel : public Level {
   static void reflectRow(ClassBuilder<C>& b, const ButtonLevelRow& r) {
     for (int i = 1; i <= r.buttons; ++i)
       b.info().handlers.push_back({"b" + std::to_string(i), [i](Component& c) { static_cast<C&>(c).press(i); }});
+    arrayFields(b, FieldType::Object, r.show, &ButtonLevel::shown_);
   }
+
+ private:
+  std::array<ObjRef, 2> shown_{};
 };
 
 }  // namespace pz

@@ -23,6 +23,9 @@ const bool buttons = registerRows<ButtonLevel>(std::vector<ButtonLevelRow>{
     // The drum is loud: it shakes the view as it answers wrong.
     {"l26", 4, 3, true, {4}},
     {"l27", 4, 3, true, {}},
+    // The switch whose cord goes to the lamp lights it; two fingers on the screen
+    // (checkTouch1) are wrong as well.
+    {"l34", 2, 2, false, {}, {"on"}},
 });
 
 const bool pickers = registerRows<PickerLevel>(std::vector<PickerLevelRow>{
@@ -39,6 +42,12 @@ const bool drops = registerRows<DropLevel>(std::vector<DropLevelRow>{
     {"l6"},
     {"l9", "b1_1", {228, 29, 0}},
     {"l11"},
+    // The card in the kennel wakes the dog; the key at the lock opens the door and the bell
+    // is a trap; the ball carried into the hole, and the swing is a trap.
+    {.name = "l17", .show = {"dog"}, .hide = {"text"}, .drags = true, .noIsWrong = false},
+    {.name = "l32", .show = {"doorOpen"}, .hide = {"door", "bell"}, .clicks = true, .noIsWrong = false,
+     .trap = "b1"},
+    {.name = "l33", .hide = {"circle"}, .clicks = true, .noIsWrong = false, .trap = "b1"},
 });
 // The right target sends the wolf away.
 const bool wolf = registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{"l7", "", {}, {}, {"wolf"}}});

@@ -7,6 +7,7 @@
 #include "game/levels/forms/picker_level.h"
 #include "game/levels/forms/pieces_level.h"
 #include "game/levels/stage2/S2l36.h"
+#include "game/levels/stage2/s2l16.h"
 #include "game/levels/stage2/S2l40.h"
 
 namespace pz {
@@ -25,6 +26,7 @@ const bool buttons = registerRows<ButtonLevel>(std::vector<ButtonLevelRow>{
     {"S2l31", 2, 2, false, {}},
     {"S2l32", 2, 2, false, {}},
 });
+const bool panel15 = registerRows<S2l16>(std::vector<ButtonLevelRow>{{"S2l16", 2, 1, true, {}}});
 
 const bool pickers = registerRows<PickerLevel>(std::vector<PickerLevelRow>{
     {"S2l12", "switchNumber9", 3},   {"S2l13", "switchNumber10", 23},
