@@ -33,15 +33,15 @@ void NumberPicker::refresh() {
 void NumberPicker::start() { refresh(); }
 void NumberPicker::update() { refresh(); }
 
-void NumberPicker::prev() {
+void NumberPicker::move(int by) {
   playClick(world());
-  store().setInt(row().key, store().getInt(row().key) - 1);
+  store().setInt(row().key, store().getInt(row().key) + by);
 }
 
-void NumberPicker::next() {
-  playClick(world());
-  store().setInt(row().key, store().getInt(row().key) + 1);
-}
+void NumberPicker::prev() { move(-1); }
+void NumberPicker::next() { move(1); }
+void NumberPicker::prevStep() { move(-step); }
+void NumberPicker::nextStep() { move(step); }
 
 void switchNumber8::start() {
   Boom_1 = CRef<Label>(gameObject().component<Label>());
@@ -63,8 +63,11 @@ const bool registered = [] {
         .alias("NumberPicker")
         .field(r.labelField, &NumberPicker::label)
         .field(r.mirrorField, &NumberPicker::value)
+        .field("step", &NumberPicker::step)
         .handler("prev", &NumberPicker::prev)
         .handler("next", &NumberPicker::next)
+        .handler("prevStep", &NumberPicker::prevStep)
+        .handler("nextStep", &NumberPicker::nextStep)
         .add();
   ClassBuilder<switchNumber8>("switchNumber8")
       .base<Component>()

@@ -109,6 +109,27 @@ TEST_F(PickerTest, ValueSurvivesARestartAndAnotherScene) {
   EXPECT_EQ(intField(*the("switchNumber12"), "NumberSW12"), 3);
 }
 
+// The ten-step buttons: one press moves the number by the picker's step with one click; a
+// picker given no step moves by one.
+TEST_F(PickerTest, StepButtonsMoveByThePickersStep) {
+  load(R"({"scene": "picker", "objects": [)" + menuObject() +
+       R"(, {"name": "Picker", "components": [{"class": "Label"}, {"class": "switchNumber17", "step": 10}]},
+            {"name": "Other", "components": [{"class": "Label"}, {"class": "switchNumber18"}]}]})");
+  Component& ten = *the("switchNumber17");
+  press(ten, "nextStep");
+  EXPECT_EQ(store().getInt("Number17"), 10);
+  EXPECT_EQ(clicks(), 1);
+  press(ten, "prevStep");
+  press(ten, "prevStep");
+  frame();
+  EXPECT_EQ(store().getInt("Number17"), -10);
+  EXPECT_EQ(labelText(), "-10");
+  EXPECT_EQ(intField(ten, "NumberSW17"), -10);
+  press(*the("switchNumber18"), "nextStep");
+  EXPECT_EQ(store().getInt("Number18"), 1);
+  EXPECT_EQ(clicks(), 4);
+}
+
 // Another writer's value shows on the next frame: nothing is cached.
 TEST_F(PickerTest, FollowsTheStoreEveryFrame) {
   load(pickerScene("switchNumber20"));
