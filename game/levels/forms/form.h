@@ -30,6 +30,13 @@ bool registerRows(std::vector<Row> table) {
   return true;
 }
 
+// Registers level classes no form covers, each under its own class name.
+template <class... C>
+bool registerClasses() {
+  (Level::registerLevel<C>(C::className()), ...);
+  return true;
+}
+
 // Registers `names` as fields of one type kept in the array member `arr` from `first` on: the
 // fields a row names. Returns the next free element.
 template <class C, class T, size_t N, class Owner>

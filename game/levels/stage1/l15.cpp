@@ -50,11 +50,4 @@ Routine l15::Spawn2() {
   root.setActive(false);
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l15>("l15");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

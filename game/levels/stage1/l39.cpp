@@ -34,11 +34,4 @@ std::string l39::checkPlacement() const {
   return "";
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l39>("l39");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

@@ -1,10 +1,18 @@
-// Stage 1's levels that are only constants of a shared form, one row each.
+// Stage 1's levels: those that are only constants of a shared form, one row each, then the
+// classes of the levels no form covers.
 #include "game/levels/forms/button_level.h"
 #include "game/levels/forms/drop_level.h"
 #include "game/levels/forms/homing_drop_level.h"
 #include "game/levels/forms/picker_level.h"
 #include "game/levels/forms/pieces_level.h"
+#include "game/levels/stage1/l15.h"
+#include "game/levels/stage1/l22.h"
 #include "game/levels/stage1/l29.h"
+#include "game/levels/stage1/l30.h"
+#include "game/levels/stage1/l35.h"
+#include "game/levels/stage1/l38.h"
+#include "game/levels/stage1/l39.h"
+#include "game/levels/stage1/l40.h"
 
 namespace pz {
 namespace {
@@ -73,6 +81,8 @@ const bool pieces = registerRows<PiecesLevel>(std::vector<PiecesLevelRow>{
 
 // The bombs, one of them blinking: the same picker, with blinking of its own.
 const bool bombs = registerRows<l29>(std::vector<PickerLevelRow>{{"l29", "switchNumber6", 13}});
+
+const bool own = registerClasses<l15, l22, l30, l35, l38, l39, l40>();
 
 }  // namespace
 }  // namespace pz

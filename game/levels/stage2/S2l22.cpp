@@ -7,17 +7,14 @@ namespace pz {
 namespace {
 
 // The table gives the completion: V first, the panel 2 s later, the root 1 s after that.
-const bool registered = [] {
-  Level::registerLevel<S2l22>("S2l22", [](ClassBuilder<S2l22>& b) {
-    b.check([](S2l22& l) -> std::string {
-      if (l.world().isInside(l.gameObject(), l.Boosting))
-        return "must not lie inside the booster bar: its completion hides that bar and then "
-               "still has to take the root away from a routine of its own";
-      return "";
-    });
-  });
-  return true;
-}();
 }  // namespace
+
+std::string S2l22::checkWiring(S2l22& l) {
+  // The table gives the completion: V first, the panel 2 s later, the root 1 s after that.
+  if (l.world().isInside(l.gameObject(), l.Boosting))
+    return "must not lie inside the booster bar: its completion hides that bar and then "
+           "still has to take the root away from a routine of its own";
+  return "";
+}
 
 }  // namespace pz

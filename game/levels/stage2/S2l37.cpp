@@ -62,18 +62,11 @@ Routine S2l37::Spawn1() {
   finish(true, row().lights);
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l37>("S2l37", [](ClassBuilder<S2l37>& b) {
-    b.check([](S2l37& l) -> std::string {
-      if (!l.world().isInside(l.gameObject(), l.Boosting))
-        return "must lie inside the booster bar of its level: only the completion's hiding "
-               "of that bar ends the fire button's repeating return";
-      return "";
-    });
-  });
-  return true;
-}();
-}  // namespace
+std::string S2l37::checkWiring(S2l37& l) {
+  if (!l.world().isInside(l.gameObject(), l.Boosting))
+    return "must lie inside the booster bar of its level: only the completion's hiding "
+           "of that bar ends the fire button's repeating return";
+  return "";
+}
 
 }  // namespace pz

@@ -1,4 +1,5 @@
-// Stage 2's levels that are only constants of a shared form, one row each.
+// Stage 2's levels: those that are only constants of a shared form, one row each, then the
+// classes of the levels no form covers.
 #include "game/levels/forms/button_level.h"
 #include "game/levels/forms/contact_flag_level.h"
 #include "game/levels/forms/drop_level.h"
@@ -6,8 +7,14 @@
 #include "game/levels/forms/homing_drop_level.h"
 #include "game/levels/forms/picker_level.h"
 #include "game/levels/forms/pieces_level.h"
+#include "game/levels/stage2/S2l22.h"
+#include "game/levels/stage2/S2l27.h"
+#include "game/levels/stage2/S2l35.h"
 #include "game/levels/stage2/S2l36.h"
+#include "game/levels/stage2/S2l37.h"
+#include "game/levels/stage2/s2l15.h"
 #include "game/levels/stage2/s2l16.h"
+#include "game/levels/stage2/s2l18.h"
 #include "game/levels/stage2/S2l40.h"
 
 namespace pz {
@@ -74,6 +81,8 @@ const bool coffee = registerRows<S2l36>(std::vector<HoldLevelRow>{{.name = "S2l3
 
 // The last level: the same picker, with a reveal of its own.
 const bool last = registerRows<S2l40>(std::vector<PickerLevelRow>{{"S2l40", "switchNumber21", 35}});
+
+const bool own = registerClasses<S2l15, S2l18, S2l22, S2l27, S2l35, S2l37>();
 
 }  // namespace
 }  // namespace pz

@@ -34,16 +34,9 @@ void S2l15::update() {
   if (h->flags[kOnTarget] == 1) o.setPosition({32, -167, 0});
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l15>("S2l15", [](ClassBuilder<S2l15>& b) {
-    b.check([](S2l15& l) -> std::string {
-      std::string e = FlagHolder::check(l.sc.get(), "CheckUpdate5");
-      return e.empty() ? checkEndedByCompletion(l, l) : e;
-    });
-  });
-  return true;
-}();
-}  // namespace
+std::string S2l15::checkWiring(S2l15& l) {
+  std::string e = FlagHolder::check(l.sc.get(), "CheckUpdate5");
+  return e.empty() ? checkEndedByCompletion(l, l) : e;
+}
 
 }  // namespace pz
