@@ -25,7 +25,8 @@ const FlagHolderRow& FlagHolder::row() const { return classRow<FlagHolderRow>();
 
 std::string FlagHolder::check(const FlagHolder* h, const std::string& want) {
   if (!h) return "has no sc, the flag holder " + want;
-  if (h->classInfo().name != want) return "sc must be the flag holder " + want + ", not " + h->classInfo().name;
+  if (h->classInfo().name != want)
+    return "sc must be the flag holder " + want + ", not " + h->classInfo().name;
   return "";
 }
 

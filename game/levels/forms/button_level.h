@@ -9,11 +9,11 @@
 namespace pz {
 
 struct ButtonLevelRow {
-  std::string name;               // the level class, e.g. l1
-  int buttons = 3;                // handlers b1 .. b<buttons>
-  int right = 1;                  // the right one
-  bool rootFirst = true;          // the right answer hides the level root first
-  std::vector<int> shakeOnWrong;  // wrong buttons that also shake the camera
+  std::string name;                 // the level class, e.g. l1
+  int buttons = 3;                  // handlers b1 .. b<buttons>
+  int right = 1;                    // the right one
+  bool rootFirst = true;            // the right answer hides the level root first
+  std::vector<int> shakeOnWrong;    // wrong buttons that also shake the camera
   std::vector<std::string> show{};  // objects the right answer shows
 };
 
@@ -30,7 +30,8 @@ class ButtonLevel : public Level {
   template <class C>
   static void reflectRow(ClassBuilder<C>& b, const ButtonLevelRow& r) {
     for (int i = 1; i <= r.buttons; ++i)
-      b.info().handlers.push_back({"b" + std::to_string(i), [i](Component& c) { static_cast<C&>(c).press(i); }});
+      b.info().handlers.push_back(
+          {"b" + std::to_string(i), [i](Component& c) { static_cast<C&>(c).press(i); }});
     arrayFields(b, FieldType::Object, r.show, &ButtonLevel::shown_);
   }
 

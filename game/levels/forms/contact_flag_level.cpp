@@ -21,7 +21,9 @@ void ContactFlagLevel::onTriggerEnter(ObjRef other) {
     right();
 }
 
-Routine ContactFlagLevel::Spawn1() { return flagRow().numberLast ? markThenNumber() : Level::Spawn1(); }
+Routine ContactFlagLevel::Spawn1() {
+  return flagRow().numberLast ? markThenNumber() : Level::Spawn1();
+}
 
 Routine ContactFlagLevel::markThenNumber() {
   co_await seconds(row().delay);

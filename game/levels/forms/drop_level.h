@@ -14,16 +14,16 @@
 namespace pz {
 
 struct DropLevelRow {
-  std::string name;                // l6, S2l3
-  std::string solvedField = "";    // raised by the right drop, b1 then held at `snap`; "" for none
-  Vec3 snap{};                     // b1's local position once solved
-  std::vector<std::string> show{}; // objects shown on the right drop
-  std::vector<std::string> hide{}; // objects hidden on the right drop
-  std::vector<std::string> kept{}; // objects the scene names that the level leaves alone
-  bool drags = false;              // the script's object is the piece, under the finger while held
-  bool clicks = false;             // the right drop plays the click sound
-  bool noIsWrong = true;           // "no" answers wrong; else only "yes" counts
-  std::string trap = "";           // a button handler that answers wrong
+  std::string name;                 // l6, S2l3
+  std::string solvedField = "";     // raised by the right drop, b1 then held at `snap`; "" for none
+  Vec3 snap{};                      // b1's local position once solved
+  std::vector<std::string> show{};  // objects shown on the right drop
+  std::vector<std::string> hide{};  // objects hidden on the right drop
+  std::vector<std::string> kept{};  // objects the scene names that the level leaves alone
+  bool drags = false;               // the script's object is the piece, under the finger while held
+  bool clicks = false;              // the right drop plays the click sound
+  bool noIsWrong = true;            // "no" answers wrong; else only "yes" counts
+  std::string trap = "";            // a button handler that answers wrong
 };
 
 class DropLevel : public Level {
@@ -48,8 +48,10 @@ class DropLevel : public Level {
   static void reflect(ClassBuilder<C>&) {}
   template <class C>
   static void reflectRow(ClassBuilder<C>& b, const DropLevelRow& r) {
-    if (!r.solvedField.empty()) b.field("b1", &DropLevel::b1).field(r.solvedField, &DropLevel::solved);
-    arrayFields(b, FieldType::Object, r.kept, &DropLevel::objects_, switchFields(b, r.show, r.hide, &DropLevel::objects_));
+    if (!r.solvedField.empty())
+      b.field("b1", &DropLevel::b1).field(r.solvedField, &DropLevel::solved);
+    arrayFields(b, FieldType::Object, r.kept, &DropLevel::objects_,
+                switchFields(b, r.show, r.hide, &DropLevel::objects_));
     if (!r.trap.empty()) b.handler(r.trap, &DropLevel::trapPressed);
     b.check(&C::checkWiring);
   }

@@ -21,7 +21,8 @@ std::string PickerLevel::checkWiring(PickerLevel& l) {
   NumberPicker* p = l.sc.get();
   const std::string& want = l.pickerRow().picker;
   if (!p) return "has no sc, its number picker " + want;
-  if (p->classInfo().name != want) return "sc must be the picker " + want + ", not " + p->classInfo().name;
+  if (p->classInfo().name != want)
+    return "sc must be the picker " + want + ", not " + p->classInfo().name;
   return "";
 }
 

@@ -14,20 +14,20 @@
 namespace pz {
 
 struct PiecesLevelRow {
-  std::string name;                   // l4, S2l25
-  std::string holder;                 // the flag holder class sc must be
-  std::vector<std::string> targets;   // the tag each piece belongs on, piece 1 first
-  bool drags = false;                 // the script's object is its piece, under the finger while held
-  bool clicks = false;                // a placement plays the click sound
-  bool clearOnLeave = false;          // a piece leaving its target lowers its flag again
-  std::vector<std::string> slotted{}; // the pieces held in their slots once placed, by flag
-  std::vector<Vec3> slots{};          // their slots, in their parent's units
-  bool firstAtOnce = false;           // piece 1 goes to its slot on the contact itself
-  std::string cheer = "";             // a template spawned on each placement
+  std::string name;                  // l4, S2l25
+  std::string holder;                // the flag holder class sc must be
+  std::vector<std::string> targets;  // the tag each piece belongs on, piece 1 first
+  bool drags = false;         // the script's object is its piece, under the finger while held
+  bool clicks = false;        // a placement plays the click sound
+  bool clearOnLeave = false;  // a piece leaving its target lowers its flag again
+  std::vector<std::string> slotted{};   // the pieces held in their slots once placed, by flag
+  std::vector<Vec3> slots{};            // their slots, in their parent's units
+  bool firstAtOnce = false;             // piece 1 goes to its slot on the contact itself
+  std::string cheer = "";               // a template spawned on each placement
   std::vector<std::string> declared{};  // int fields the scene format names; sc's flags count
   std::vector<std::string> unused{};    // object fields the scene format names
-  bool speed = false;                 // the scene format names a float `speed`, unused
-  bool endedByCompletion = false;     // a second completion must be ended by the first
+  bool speed = false;                   // the scene format names a float `speed`, unused
+  bool endedByCompletion = false;       // a second completion must be ended by the first
 };
 
 class PiecesLevel : public Level {

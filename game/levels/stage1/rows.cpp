@@ -53,12 +53,13 @@ const bool drops = registerRows<DropLevel>(std::vector<DropLevelRow>{
     // The card in the kennel wakes the dog; the key at the lock opens the door and the bell
     // is a trap; the ball carried into the hole, and the swing is a trap.
     {.name = "l17", .show = {"dog"}, .hide = {"text"}, .drags = true, .noIsWrong = false},
-    {.name = "l32", .show = {"doorOpen"}, .hide = {"door", "bell"}, .clicks = true, .noIsWrong = false,
-     .trap = "b1"},
+    {.name = "l32", .show = {"doorOpen"}, .hide = {"door", "bell"}, .clicks = true,
+     .noIsWrong = false, .trap = "b1"},
     {.name = "l33", .hide = {"circle"}, .clicks = true, .noIsWrong = false, .trap = "b1"},
 });
 // The right target sends the wolf away.
-const bool wolf = registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{"l7", "", {}, {}, {"wolf"}}});
+const bool wolf =
+    registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{.name = "l7", .hide = {"wolf"}}});
 
 // l4 and l5 drag their pieces and cheer each placement; l5, l28 and l31 hold placed pieces in
 // their slots (l28's flags go circle, square, triangle); l37's lids count only while on.

@@ -48,10 +48,11 @@ const bool drops = registerRows<DropLevel>(std::vector<DropLevelRow>{
     {"S2l3", "wheel", {110, 50, 0}},
     {"S2l6"},
     {"S2l9", "b1_1", {180, 181, 0}},
-    {"S2l11", "", {}, {"wheelGreen"}, {}, {"wheelBlue"}},
+    {.name = "S2l11", .show = {"wheelGreen"}, .kept = {"wheelBlue"}},
 });
 // The right target sends the wolf away.
-const bool wolf = registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{"S2l7", "", {}, {}, {"wolf"}}});
+const bool wolf =
+    registerRows<HomingDropLevel>(std::vector<DropLevelRow>{{.name = "S2l7", .hide = {"wolf"}}});
 
 // S2l4 keeps a flag once set; S2l5 and S2l25 lower it when the piece leaves; S2l30 holds its
 // two pieces in their places.
@@ -75,12 +76,13 @@ const bool contacts = registerRows<ContactFlagLevel>(std::vector<ContactFlagRow>
 });
 
 // Hold to wake the dog; hold to bring out the button that brings the coffee.
-const bool holds = registerRows<HoldLevel>(
-    std::vector<HoldLevelRow>{{.name = "S2l17", .show = {"dog"}, .hide = {"text"}, .endedByCompletion = true}});
+const bool holds = registerRows<HoldLevel>(std::vector<HoldLevelRow>{
+    {.name = "S2l17", .show = {"dog"}, .hide = {"text"}, .endedByCompletion = true}});
 const bool coffee = registerRows<S2l36>(std::vector<HoldLevelRow>{{.name = "S2l36"}});
 
 // The last level: the same picker, with a reveal of its own.
-const bool last = registerRows<S2l40>(std::vector<PickerLevelRow>{{"S2l40", "switchNumber21", 35}});
+const bool last =
+    registerRows<S2l40>(std::vector<PickerLevelRow>{{"S2l40", "switchNumber21", 35}});
 
 const bool own = registerClasses<S2l15, S2l18, S2l22, S2l27, S2l35, S2l37>();
 

@@ -30,7 +30,8 @@ class FlagHolderTest : public GameTest {
   void expectStartValues() {
     for (const FlagHolderRow& h : flagHolderTable())
       for (size_t i = 0; i < h.flags.size(); ++i)
-        EXPECT_EQ(intField(holder(h.name), h.flags[i]), h.startValues[i]) << h.name << "." << h.flags[i];
+        EXPECT_EQ(intField(holder(h.name), h.flags[i]), h.startValues[i])
+            << h.name << "." << h.flags[i];
   }
 };
 

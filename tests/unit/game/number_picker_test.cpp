@@ -113,7 +113,8 @@ TEST_F(PickerTest, ValueSurvivesARestartAndAnotherScene) {
 // picker given no step moves by one.
 TEST_F(PickerTest, StepButtonsMoveByThePickersStep) {
   load(R"({"scene": "picker", "objects": [)" + menuObject() +
-       R"(, {"name": "Picker", "components": [{"class": "Label"}, {"class": "switchNumber17", "step": 10}]},
+       R"(, {"name": "Picker", "components": [{"class": "Label"},
+                                             {"class": "switchNumber17", "step": 10}]},
             {"name": "Other", "components": [{"class": "Label"}, {"class": "switchNumber18"}]}]})");
   Component& ten = *the("switchNumber17");
   press(ten, "nextStep");
