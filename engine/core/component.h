@@ -1,5 +1,6 @@
 #pragma once
 // Base of every scene component: engine parts (images, labels, bodies) and game scripts.
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,14 @@ class Component {
   AudioSystem& audio() const;
   const ClassInfo& classInfo() const { return *info_; }
   std::string name() const;  // the reflected class name
+  // The row of type R the class was made from (see ClassBuilder::row); a class without one
+  // is a programming error.
+  template <class R>
+  const R& classRow() const {
+    const R* r = info_->row<R>();
+    assert(r && "a class without the row its component reads");
+    return *r;
+  }
   bool started() const { return started_; }
   SlotId id() const { return id_; }
   // Writes a warning naming this component (class and object).

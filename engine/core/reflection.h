@@ -2,6 +2,7 @@
 // Per-class reflection: every component class declares its fields and public handlers
 // once. The scene loader wires fields by name, buttons call handlers by name and the
 // play-script runner reads and sets both.
+#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,7 +49,17 @@ struct ClassInfo {
   std::vector<std::string> bases;
   // Checks a loaded component's fields; returns "" or what is wrong.
   std::function<std::string(Component&)> check;
+  // The table rows a class made from tables stands for, each kept as a pointer to its type,
+  // so a component reads its own row without looking its class name up.
+  std::vector<std::any> rows;
 
+  // The row of type R this class was made from; null when it has none.
+  template <class R>
+  const R* row() const {
+    for (const std::any& a : rows)
+      if (const R* const* r = std::any_cast<const R*>(&a)) return *r;
+    return nullptr;
+  }
   const FieldInfo* field(const std::string& n) const;
   const HandlerInfo* handler(const std::string& n) const;
   bool isA(const std::string& cls) const;
@@ -131,6 +142,12 @@ class ClassBuilder {
   // Another name the class answers to (the C++ type behind a table of classes).
   ClassBuilder& alias(const std::string& n) {
     info_.bases.push_back(n);
+    return *this;
+  }
+  // The table row this class stands for; it must outlive the registry.
+  template <class R>
+  ClassBuilder& row(const R& r) {
+    info_.rows.emplace_back(&r);
     return *this;
   }
   // The table being built, for classes whose handlers come from a table.

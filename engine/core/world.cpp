@@ -163,6 +163,13 @@ void World::flushDestroyed() {
   collectDeadRoutines();
 }
 
+bool World::isInside(ObjRef obj, ObjRef ancestor) const {
+  if (!ancestor) return false;
+  for (const Object* o = get(obj); o; o = get(o->parent()))
+    if (o->self() == ancestor) return true;
+  return false;
+}
+
 ObjRef World::find(const std::string& name) const {
   for (const ObjSlot& s : objects_)
     if (s.obj && s.obj->visible_ && s.obj->name == name) return s.obj->self_;

@@ -50,6 +50,8 @@ class World {
   void setParent(ObjRef child, ObjRef parent);
   // Shown objects only; null when none.
   ObjRef find(const std::string& name) const;
+  // Whether obj is ancestor or lies below it; never inside a null ancestor.
+  bool isInside(ObjRef obj, ObjRef ancestor) const;
   // Every object, shown or not, in tree order.
   std::vector<ObjRef> allObjects() const;
   const std::vector<ObjRef>& roots() const { return roots_; }

@@ -20,13 +20,7 @@ const std::vector<DragRow>& dragTable() {
   return rows;
 }
 
-const DragRow& DragObject::row() const {
-  if (!row_)
-    for (const auto& r : dragTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a drag class without a row");
-  return *row_;
-}
+const DragRow& DragObject::row() const { return classRow<DragRow>(); }
 
 WorldRect playField(const View& view) {
   const float k = view.size / 5.f, halfWidth = view.size * 720.f / 1280.f;
@@ -62,7 +56,7 @@ namespace {
 const bool registered = [] {
   for (const DragRow& r : dragTable()) {
     ClassBuilder<DragObject> b(r.name);
-    b.base<Component>().alias("DragObject");
+    b.row(r).base<Component>().alias("DragObject");
     if (r.marks) b.field("b2", &DragObject::b2);
     b.add();
   }

@@ -47,7 +47,6 @@ class DragObject : public Component {
  private:
   Vec3 start_position_;
   bool mouse_down_ = false;
-  mutable const DragRow* row_ = nullptr;
 };
 
 }  // namespace pz

@@ -22,13 +22,7 @@ const std::vector<PickerRow>& pickerTable() {
   return rows;
 }
 
-const PickerRow& NumberPicker::row() const {
-  if (!row_)
-    for (const auto& r : pickerTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a picker class without a row");
-  return *row_;
-}
+const PickerRow& NumberPicker::row() const { return classRow<PickerRow>(); }
 
 void NumberPicker::refresh() {
   label = CRef<Label>(gameObject().component<Label>());
@@ -39,15 +33,15 @@ void NumberPicker::refresh() {
 void NumberPicker::start() { refresh(); }
 void NumberPicker::update() { refresh(); }
 
-void NumberPicker::prev() {
+void NumberPicker::move(int by) {
   playClick(world());
-  store().setInt(row().key, store().getInt(row().key) - 1);
+  store().setInt(row().key, store().getInt(row().key) + by);
 }
 
-void NumberPicker::next() {
-  playClick(world());
-  store().setInt(row().key, store().getInt(row().key) + 1);
-}
+void NumberPicker::prev() { move(-1); }
+void NumberPicker::next() { move(1); }
+void NumberPicker::prevStep() { move(-step); }
+void NumberPicker::nextStep() { move(step); }
 
 void switchNumber8::start() {
   Boom_1 = CRef<Label>(gameObject().component<Label>());
@@ -64,12 +58,16 @@ namespace {
 const bool registered = [] {
   for (const PickerRow& r : pickerTable())
     ClassBuilder<NumberPicker>(r.name)
+        .row(r)
         .base<Component>()
         .alias("NumberPicker")
         .field(r.labelField, &NumberPicker::label)
         .field(r.mirrorField, &NumberPicker::value)
+        .field("step", &NumberPicker::step)
         .handler("prev", &NumberPicker::prev)
         .handler("next", &NumberPicker::next)
+        .handler("prevStep", &NumberPicker::prevStep)
+        .handler("nextStep", &NumberPicker::nextStep)
         .add();
   ClassBuilder<switchNumber8>("switchNumber8")
       .base<Component>()

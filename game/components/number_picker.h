@@ -1,6 +1,7 @@
 #pragma once
-// Number pickers: a label showing a stored number and two buttons, prev and next. The
-// store is the only truth, so the value survives leaving the level and restarting.
+// Number pickers: a label showing a stored number and buttons: prev and next move it by
+// one, prevStep and nextStep by the picker's step. The store is the only truth, so the value
+// survives leaving the level and restarting.
 // Twenty classes share this one implementation; the table names their key and fields.
 #include <string>
 #include <vector>
@@ -26,14 +27,17 @@ class NumberPicker : public Component {
   void update() override;
   void prev();
   void next();
+  void prevStep();
+  void nextStep();
   const PickerRow& row() const;
 
   CRef<Label> label;  // number<n>: the label on the picker's own object
   int value = 0;      // NumberSW<n>: mirror of the stored value, what the level reads
+  int step = 1;       // what prevStep and nextStep move the number by
 
  private:
   void refresh();
-  mutable const PickerRow* row_ = nullptr;
+  void move(int by);
 };
 
 // switchNumber8: a read-only counter display whose numbers the level changes.

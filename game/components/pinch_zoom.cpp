@@ -22,13 +22,7 @@ const std::vector<ZoomRow>& zoomTable() {
   return rows;
 }
 
-const ZoomRow& PinchZoom::row() const {
-  if (!row_)
-    for (const auto& r : zoomTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a zoom class without a row");
-  return *row_;
-}
+const ZoomRow& PinchZoom::row() const { return classRow<ZoomRow>(); }
 
 namespace {
 // The panels a picture is drawn on, in world units, at the scale it has now.
@@ -132,7 +126,7 @@ std::string checkWiring(PinchZoom& z) {
 const bool registered = [] {
   for (const ZoomRow& r : zoomTable()) {
     ClassBuilder<PinchZoom> b(r.name);
-    b.base<Component>().alias("PinchZoom").field("image1", &PinchZoom::image1);
+    b.row(r).base<Component>().alias("PinchZoom").field("image1", &PinchZoom::image1);
     if (r.atMax == ZoomLimitAction::Complete) b.field("sc", &PinchZoom::level);
     if (r.atMax == ZoomLimitAction::Flag) b.field("sc", &PinchZoom::flags);
     b.check(checkWiring).add();

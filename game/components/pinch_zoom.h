@@ -45,7 +45,6 @@ class PinchZoom : public Component {
   void reachedMax();
   void clipPicture();
   Vec3 zoom_;
-  mutable const ZoomRow* row_ = nullptr;
 };
 
 }  // namespace pz

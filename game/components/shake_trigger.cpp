@@ -25,13 +25,7 @@ const std::vector<ShakeRow>& shakeTable() {
   return rows;
 }
 
-const ShakeRow& ShakeTrigger::row() const {
-  if (!row_)
-    for (const auto& r : shakeTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a shake class without a row");
-  return *row_;
-}
+const ShakeRow& ShakeTrigger::row() const { return classRow<ShakeRow>(); }
 
 void ShakeTrigger::start() {
   if (!sc) warn("has no sc, the level it acts on");
@@ -84,6 +78,7 @@ std::string checkPlacement(ShakeTrigger& t) {
 const bool registered = [] {
   for (const ShakeRow& r : shakeTable())
     ClassBuilder<ShakeTrigger>(r.name)
+        .row(r)
         .base<Component>()
         .alias("ShakeTrigger")
         .field("sc", &ShakeTrigger::sc)

@@ -40,7 +40,6 @@ class ShakeTrigger : public Component {
 
  private:
   void complete(ShakeLevel& level);
-  mutable const ShakeRow* row_ = nullptr;
   bool warned_water_ = false;
 };
 

@@ -17,13 +17,7 @@ const std::vector<VelocityRow>& velocityTable() {
   return rows;
 }
 
-const VelocityRow& VelocityDriver::row() const {
-  if (!row_)
-    for (const auto& r : velocityTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a velocity class without a row");
-  return *row_;
-}
+const VelocityRow& VelocityDriver::row() const { return classRow<VelocityRow>(); }
 
 void VelocityDriver::start() {
   rb_ = CRef<Body>(gameObject().component<Body>());
@@ -55,6 +49,7 @@ namespace {
 const bool registered = [] {
   for (const VelocityRow& r : velocityTable())
     ClassBuilder<VelocityDriver>(r.name, [&r] { return std::make_unique<VelocityDriver>(r); })
+        .row(r)
         .base<Component>()
         .alias("VelocityDriver")
         .field("speed", &VelocityDriver::speed)

@@ -42,7 +42,6 @@ class VelocityDriver : public Component {
   float move_input_ = 0;   // last horizontal input
   float move_input1_ = 0;  // last vertical input
   CRef<Body> rb_;
-  mutable const VelocityRow* row_ = nullptr;
 };
 
 }  // namespace pz

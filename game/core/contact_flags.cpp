@@ -21,11 +21,13 @@ const std::vector<FlagHolderRow>& flagHolderTable() {
   return rows;
 }
 
-const FlagHolderRow& FlagHolder::row() const {
-  for (const auto& r : flagHolderTable())
-    if (r.name == classInfo().name) return r;
-  assert(false && "a flag holder class without a row");
-  return flagHolderTable().front();
+const FlagHolderRow& FlagHolder::row() const { return classRow<FlagHolderRow>(); }
+
+std::string FlagHolder::check(const FlagHolder* h, const std::string& want) {
+  if (!h) return "has no sc, the flag holder " + want;
+  if (h->classInfo().name != want)
+    return "sc must be the flag holder " + want + ", not " + h->classInfo().name;
+  return "";
 }
 
 void FlagHolder::start() { reset(); }
@@ -51,7 +53,7 @@ const bool registered = [] {
       for (size_t i = 0; i < start.size(); ++i) h->flags[i] = start[i];
       return std::unique_ptr<Component>(std::move(h));
     });
-    b.base<Component>().alias("FlagHolder");
+    b.row(r).base<Component>().alias("FlagHolder");
     for (size_t i = 0; i < r.flags.size(); ++i)
       b.fieldAt(r.flags[i], FieldType::Int, [i](FlagHolder& h) { return &h.flags[i]; });
     b.add();

@@ -27,6 +27,8 @@ class FlagHolder : public Component {
   // Whether every flag of this holder is above 0.
   bool allSet() const;
   const FlagHolderRow& row() const;
+  // "" when `h` is a holder of class `want`, else what a level's sc field does wrong.
+  static std::string check(const FlagHolder* h, const std::string& want);
 
   std::array<int, 4> flags{};
 };

@@ -12,13 +12,7 @@
 
 namespace pz {
 
-const LevelRow& Level::row() const {
-  if (!row_) {
-    row_ = findLevel(classInfo().name);
-    assert(row_ && "a level class without a row in the level table");
-  }
-  return *row_;
-}
+const LevelRow& Level::row() const { return classRow<LevelRow>(); }
 
 void Level::start() { cacheKey(store(), keys::hint(number()), hintFlag); }
 

@@ -33,7 +33,7 @@ class Level : public Component {
   // The completion routine in the level's form.
   virtual Routine Spawn1();
 
-  // The level's row; levels are found by their class name.
+  // The level's row of the level table, carried on its class.
   virtual const LevelRow& row() const;
   int number() const { return row().global; }
 
@@ -81,7 +81,6 @@ class Level : public Component {
   // Tells the completion panel's IQ line (inside `in`) what the IQ was and is.
   void showIqGain(ObjRef in, int before, int after);
   void setHintFlagEverywhere();
-  mutable const LevelRow* row_ = nullptr;
 };
 
 template <class C>
@@ -95,15 +94,13 @@ void Level::registerLevel(const std::string& name, F extra) {
   // A level class outside the table is a programming error; say so at start-up.
   if (!r) throw std::logic_error("level class " + name + " has no row in the level table");
   ClassBuilder<C> b(name);
-  b.template base<Component>();
+  b.row(*r).template base<Component>();
   b.alias("Level");
   b.field("X", &Level::X).field("V", &Level::V).field("Number", &Level::Number);
   b.field("lights", &Level::lights).field("Boosting", &Level::Boosting).field("index", &Level::index);
-  if (r) {
-    b.field(r->rootField(), &Level::root).field(r->panelField(), &Level::panel);
-    b.field(r->hintPanel, &Level::prompt).field(r->hintFlagField(), &Level::hintFlag);
-    if (r->newcomerPanel) b.field("T2", &Level::T2).handler("BT2", &Level::BT2);
-  }
+  b.field(r->rootField(), &Level::root).field(r->panelField(), &Level::panel);
+  b.field(r->hintPanel, &Level::prompt).field(r->hintFlagField(), &Level::hintFlag);
+  if (r->newcomerPanel) b.field("T2", &Level::T2).handler("BT2", &Level::BT2);
   b.handler("prompt1", &Level::prompt1).handler("BT1", &Level::BT1).handler("next", &Level::next);
   C::reflect(b);
   extra(b);

@@ -14,12 +14,6 @@ namespace {
 // wake time, within this much (the engine's own tolerance).
 constexpr double kWakeTolerance = 1e-6;
 
-bool inside(const World& w, ObjRef obj, ObjRef ancestor) {
-  if (!ancestor) return false;
-  for (const Object* o = w.get(obj); o; o = w.get(o->parent()))
-    if (o->self() == ancestor) return true;
-  return false;
-}
 }  // namespace
 
 const std::vector<TouchRow>& touchTable() {
@@ -30,13 +24,7 @@ const std::vector<TouchRow>& touchTable() {
   return rows;
 }
 
-const TouchRow& TwoFingerAnswer::row() const {
-  if (!row_)
-    for (const auto& r : touchTable())
-      if (r.name == classInfo().name) row_ = &r;
-  assert(row_ && "a two-finger class without a row");
-  return *row_;
-}
+const TouchRow& TwoFingerAnswer::row() const { return classRow<TouchRow>(); }
 
 void TwoFingerAnswer::followBeats(const Level& level) {
   const Time& t = time();
@@ -86,7 +74,7 @@ std::string checkPlacement(TwoFingerAnswer& t) {
   if (!level) return "needs sc, the level it answers";
   if (t.row().answer == TouchAnswer::Right) return checkEndedByCompletion(t, *level);
   const World& w = t.world();
-  if (inside(w, t.gameObject(), level->root) || inside(w, t.gameObject(), level->Boosting))
+  if (w.isInside(t.gameObject(), level->root) || w.isInside(t.gameObject(), level->Boosting))
     return "";
   return "must lie inside the root or the booster bar of its level " + level->classInfo().name +
          ": it answers two fingers anywhere on the screen, so it may run only while that level is "
@@ -96,6 +84,7 @@ std::string checkPlacement(TwoFingerAnswer& t) {
 const bool registered = [] {
   for (const TouchRow& r : touchTable())
     ClassBuilder<TwoFingerAnswer>(r.name)
+        .row(r)
         .base<Component>()
         .alias("TwoFingerAnswer")
         .field("sc", &TwoFingerAnswer::sc)

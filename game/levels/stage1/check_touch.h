@@ -45,7 +45,6 @@ class TwoFingerAnswer : public Component {
 
   std::vector<Beat> beats_;
   uint64_t last_frame_ = 0;
-  mutable const TouchRow* row_ = nullptr;
 };
 
 }  // namespace pz

@@ -10,17 +10,9 @@ void l15::start() {
   down1_ = CRef<AudioSource>(gameObject().component<AudioSource>());
 }
 
-namespace {
-bool inside(ObjRef obj, ObjRef ancestor) {
-  for (ObjRef o = obj; o; o = o.get()->parent())
-    if (o == ancestor) return true;
-  return false;
-}
-}  // namespace
-
 std::string l15::checkParts() const {
   // Spawn2 starts after the completion hid the root and the booster bar.
-  if (inside(gameObject(), root) || inside(gameObject(), Boosting))
+  if (world().isInside(gameObject(), root) || world().isInside(gameObject(), Boosting))
     return "must lie outside its root and booster bar, which its completion hides";
   if (!gameObject().component<AudioSource>())
     return "needs an AudioSource on its own object (down1)";
@@ -57,12 +49,5 @@ Routine l15::Spawn2() {
   co_await seconds(1);
   root.setActive(false);
 }
-
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l15>("l15");
-  return true;
-}();
-}  // namespace
 
 }  // namespace pz

@@ -11,7 +11,9 @@ class l22 : public ShakeLevel {
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
     ShakeLevel::reflect(b);
+    b.check(&l22::checkWiring);
   }
+  static std::string checkWiring(l22& l);
 };
 
 }  // namespace pz

@@ -1,24 +1,10 @@
 #include "game/levels/stage1/l29.h"
 
-#include "engine/store/store.h"
-
 namespace pz {
 
 void l29::start() {
   Level::start();
   startRoutine(Boom());
-}
-
-void l29::update() {
-  Level::update();
-  if (NumberPicker* p = sc.get()) p->value = store().getInt(p->row().key);
-}
-
-void l29::OK() {
-  if (sc->value == kAnswer)
-    right();
-  else
-    wrong();
 }
 
 Routine l29::Spawn() {
@@ -39,18 +25,5 @@ Routine l29::Boom() {
     boom.setActive(false);
   }
 }
-
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l29>("l29", [](ClassBuilder<l29>& b) {
-    b.check([](l29& l) {
-      return l.sc && l.sc->classInfo().name == "switchNumber6"
-                 ? ""
-                 : "sc must be the picker switchNumber6";
-    });
-  });
-  return true;
-}();
-}  // namespace
 
 }  // namespace pz

@@ -7,11 +7,4 @@ void l30::update() {
   cube.setActive(!Energy.activeSelf());
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l30>("l30");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

@@ -47,11 +47,4 @@ Routine l35::Spawn1() {
   applyIqRule();
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l35>("l35");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

@@ -24,11 +24,4 @@ void l38::OK() {
   if (sc->Boom2 == kPresses) right();
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l38>("l38");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

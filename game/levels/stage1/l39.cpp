@@ -25,12 +25,7 @@ Routine l39::Spawn() {
 }
 
 std::string l39::checkPlacement() const {
-  auto inside = [this](ObjRef holder) {
-    const World& w = world();
-    for (const Object* o = w.get(gameObject()); o; o = w.get(o->parent()))
-      if (holder && o->self() == holder) return true;
-    return false;
-  };
+  auto inside = [this](ObjRef holder) { return world().isInside(gameObject(), holder); };
   // Only the melon's copy may lie in the level; it never completes the level itself.
   if (inside(Boosting) || (index != 1 && inside(root)))
     return "l39 must lie outside its root and booster bar (only the melon's copy, index 1, may "
@@ -38,12 +33,5 @@ std::string l39::checkPlacement() const {
            "its own";
   return "";
 }
-
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l39>("l39");
-  return true;
-}();
-}  // namespace
 
 }  // namespace pz

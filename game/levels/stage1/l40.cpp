@@ -15,11 +15,4 @@ void l40::onTriggerExit(ObjRef other) {
   if (other.tag() == "yes") b16 = 1;
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<l40>("l40");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

@@ -5,25 +5,16 @@
 namespace pz {
 
 namespace {
-bool inside(const World& w, ObjRef obj, ObjRef ancestor) {
-  if (!ancestor) return false;
-  for (Object* o = w.get(obj); o; o = w.get(o->parent()))
-    if (o->self() == ancestor) return true;
-  return false;
-}
 
 // The table gives the completion: V first, the panel 2 s later, the root 1 s after that.
-const bool registered = [] {
-  Level::registerLevel<S2l22>("S2l22", [](ClassBuilder<S2l22>& b) {
-    b.check([](S2l22& l) -> std::string {
-      if (inside(l.world(), l.gameObject(), l.Boosting))
-        return "must not lie inside the booster bar: its completion hides that bar and then "
-               "still has to take the root away from a routine of its own";
-      return "";
-    });
-  });
-  return true;
-}();
 }  // namespace
+
+std::string S2l22::checkWiring(S2l22& l) {
+  // The table gives the completion: V first, the panel 2 s later, the root 1 s after that.
+  if (l.world().isInside(l.gameObject(), l.Boosting))
+    return "must not lie inside the booster bar: its completion hides that bar and then "
+           "still has to take the root away from a routine of its own";
+  return "";
+}
 
 }  // namespace pz

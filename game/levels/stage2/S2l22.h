@@ -14,7 +14,9 @@ class S2l22 : public Level {
   static void reflect(ClassBuilder<C>& b) {
     b.field("evening", &S2l22::evening).field("night", &S2l22::night).field("day", &S2l22::day);
     b.field("clock", &S2l22::clock).field("clock1", &S2l22::clock1);
+    b.check(&S2l22::checkWiring);
   }
+  static std::string checkWiring(S2l22& l);
 
   ObjRef evening, night;  // overlays over the day, hidden in turn
   ObjRef day;             // the day picture under them; nothing here touches it

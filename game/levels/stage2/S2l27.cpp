@@ -32,15 +32,4 @@ Routine S2l27::Spawn1() {
   finish(true, row().lights);
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l27>("S2l27", [](ClassBuilder<S2l27>& b) {
-    // The hint button keeps its name; here it answers the level.
-    for (HandlerInfo& h : b.info().handlers)
-      if (h.name == "prompt1") h.call = [](Component& c) { static_cast<S2l27&>(c).hint(); };
-  });
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

@@ -14,7 +14,11 @@ class S2l27 : public Level {
   // Waits 3 s, takes the hint panel and the number away and shows V; completes 1 s later.
   Routine Spawn1() override;
   template <class C>
-  static void reflect(ClassBuilder<C>&) {}
+  static void reflect(ClassBuilder<C>& b) {
+    // The hint button keeps its name; here it answers the level.
+    for (HandlerInfo& h : b.info().handlers)
+      if (h.name == "prompt1") h.call = [](Component& c) { static_cast<S2l27&>(c).hint(); };
+  }
 };
 
 }  // namespace pz

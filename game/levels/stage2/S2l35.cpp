@@ -16,19 +16,9 @@ void S2l35::onTriggerEnter(ObjRef other) {
   right();
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l35>("S2l35", [](ClassBuilder<S2l35>& b) {
-    b.check([](S2l35& l) -> std::string {
-      FlagHolder* h = l.sc.get();
-      if (!h) return "has no sc, the flag holder CheckUpdate10 that its zoom raises";
-      if (h->classInfo().name != "CheckUpdate10")
-        return "sc must be the flag holder CheckUpdate10, not " + h->classInfo().name;
-      return checkEndedByCompletion(l, l);
-    });
-  });
-  return true;
-}();
-}  // namespace
+std::string S2l35::checkWiring(S2l35& l) {
+  std::string e = FlagHolder::check(l.sc.get(), "CheckUpdate10");
+  return e.empty() ? checkEndedByCompletion(l, l) : e;
+}
 
 }  // namespace pz

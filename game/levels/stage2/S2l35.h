@@ -18,7 +18,9 @@ class S2l35 : public Level {
     b.field("yes", &S2l35::yes).field("win", &S2l35::win).field("day", &S2l35::day);
     b.field("sc", &S2l35::sc).field("b75", &S2l35::b75);
     b.handler("b1", &S2l35::b1);
+    b.check(&S2l35::checkWiring);
   }
+  static std::string checkWiring(S2l35& l);
 
   ObjRef yes;           // the target, hidden until the zoom reveals it
   ObjRef win, day;      // win shown and day hidden on success

@@ -5,15 +5,6 @@
 
 namespace pz {
 
-namespace {
-bool inside(const World& w, ObjRef obj, ObjRef ancestor) {
-  if (!ancestor) return false;
-  for (Object* o = w.get(obj); o; o = w.get(o->parent()))
-    if (o->self() == ancestor) return true;
-  return false;
-}
-}  // namespace
-
 void S2l37::playClip(const char* objectName) {
   // The frame holds an "ads" object of its own, without a clip: look for the named object
   // that has one.
@@ -71,18 +62,11 @@ Routine S2l37::Spawn1() {
   finish(true, row().lights);
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l37>("S2l37", [](ClassBuilder<S2l37>& b) {
-    b.check([](S2l37& l) -> std::string {
-      if (!inside(l.world(), l.gameObject(), l.Boosting))
-        return "must lie inside the booster bar of its level: only the completion's hiding "
-               "of that bar ends the fire button's repeating return";
-      return "";
-    });
-  });
-  return true;
-}();
-}  // namespace
+std::string S2l37::checkWiring(S2l37& l) {
+  if (!l.world().isInside(l.gameObject(), l.Boosting))
+    return "must lie inside the booster bar of its level: only the completion's hiding "
+           "of that bar ends the fire button's repeating return";
+  return "";
+}
 
 }  // namespace pz

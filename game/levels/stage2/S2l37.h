@@ -30,7 +30,9 @@ class S2l37 : public Level {
     b.field("ads", &S2l37::ads).field("b99", &S2l37::b99).field("b999", &S2l37::b999);
     b.field("cannon1", &S2l37::cannon1).field("cannon2", &S2l37::cannon2);
     b.handler("but99", &S2l37::but99).handler("but999", &S2l37::but999).handler("OK", &S2l37::OK);
+    b.check(&S2l37::checkWiring);
   }
+  static std::string checkWiring(S2l37& l);
 
   ObjRef core1, core2, boom1, boom2;  // the shots and muzzle flashes, shown for 1 s
   ObjRef bam1, bam2;                  // the hits, shown when the shots land

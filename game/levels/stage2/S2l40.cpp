@@ -24,17 +24,10 @@ Routine S2l40::Spawn1() {
   finish(true, row().lights);
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l40>("S2l40", [](ClassBuilder<S2l40>& b) {
-    b.check([](S2l40& l) -> std::string {
-      std::string e = PickerAnswerLevel::checkPicker(l);
-      // A second right OK starts a second reveal; the first completion must end it.
-      return e.empty() ? checkEndedByCompletion(l, l) : e;
-    });
-  });
-  return true;
-}();
-}  // namespace
+std::string S2l40::checkWiring(S2l40& l) {
+  std::string e = PickerLevel::checkWiring(l);
+  // A second right OK starts a second reveal; the first completion must end it.
+  return e.empty() ? checkEndedByCompletion(l, l) : e;
+}
 
 }  // namespace pz

@@ -34,19 +34,9 @@ void S2l15::update() {
   if (h->flags[kOnTarget] == 1) o.setPosition({32, -167, 0});
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l15>("S2l15", [](ClassBuilder<S2l15>& b) {
-    b.check([](S2l15& l) -> std::string {
-      FlagHolder* h = l.sc.get();
-      if (!h) return "has no sc, the flag holder CheckUpdate5";
-      if (h->classInfo().name != "CheckUpdate5")
-        return "sc must be the flag holder CheckUpdate5, not " + h->classInfo().name;
-      return checkEndedByCompletion(l, l);
-    });
-  });
-  return true;
-}();
-}  // namespace
+std::string S2l15::checkWiring(S2l15& l) {
+  std::string e = FlagHolder::check(l.sc.get(), "CheckUpdate5");
+  return e.empty() ? checkEndedByCompletion(l, l) : e;
+}
 
 }  // namespace pz

@@ -24,7 +24,9 @@ class S2l15 : public Level {
   static void reflect(ClassBuilder<C>& b) {
     b.field("win", &S2l15::win).field("o", &S2l15::o).field("sc", &S2l15::sc);
     b.handler("b1", &S2l15::b1).handler("b2", &S2l15::b2);
+    b.check(&S2l15::checkWiring);
   }
+  static std::string checkWiring(S2l15& l);
 
   ObjRef win;
   ObjRef o;             // held in place while the piece touches its target

@@ -7,11 +7,4 @@ void S2l16::start() {
   r015.setActive(false);
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l16>("S2l16");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

@@ -9,11 +9,4 @@ Routine S2l18::Spawn1() {
   finish(r.finishHidesRoot, r.lights);
 }
 
-namespace {
-const bool registered = [] {
-  Level::registerLevel<S2l18>("S2l18");
-  return true;
-}();
-}  // namespace
-
 }  // namespace pz

@@ -112,5 +112,23 @@ TEST_F(TransformTest, ReparentingKeepsTheLocalPosition) {
   EXPECT_EQ(world.roots().size(), 3u);
 }
 
+// The level checks ask whether a script lies in its root or its booster bar: the object
+// itself counts, a null ancestor holds nothing, and a move takes the object out.
+TEST_F(TransformTest, InsideMeansTheObjectOrBelowIt) {
+  ObjRef bar = world.create("Bar");
+  ObjRef button = world.create("Button", bar);
+  ObjRef icon = world.create("Icon", button);
+  ObjRef other = world.create("Other");
+  EXPECT_TRUE(world.isInside(icon, bar));
+  EXPECT_TRUE(world.isInside(icon, button));
+  EXPECT_TRUE(world.isInside(bar, bar));
+  EXPECT_FALSE(world.isInside(bar, icon));
+  EXPECT_FALSE(world.isInside(icon, other));
+  EXPECT_FALSE(world.isInside(icon, {}));
+  world.setParent(button, other);
+  EXPECT_FALSE(world.isInside(icon, bar));
+  EXPECT_TRUE(world.isInside(icon, other));
+}
+
 }  // namespace
 }  // namespace pz::test

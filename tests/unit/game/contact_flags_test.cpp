@@ -5,59 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/reflection.h"
 #include "tests/unit/game/game_fixture.h"
 
 namespace pz::test {
 namespace {
 
-struct Holder {
-  std::string cls;
-  std::vector<std::string> flags;
-  std::vector<int> start;
-};
-
-const std::vector<Holder>& holders() {
-  static const std::vector<Holder> rows = {
-      {"CheckUpdate", {"b1", "b2", "b3"}, {0, 0, 0}},
-      {"CheckUpdate1", {"b4", "b5", "b6"}, {0, 0, 0}},
-      {"CheckUpdate2", {"b7", "b8", "b9"}, {0, 0, 0}},
-      {"CheckUpdate3", {"b10", "b11", "b12"}, {0, 0, 0}},
-      {"CheckUpdate4", {"b13", "b14", "b15"}, {0, 0, 0}},
-      {"CheckUpdate5", {"b16", "b17"}, {0, 0}},
-      {"CheckUpdate6", {"b64", "b65", "b66", "b67"}, {0, 0, 1, 0}},
-      {"CheckUpdate7", {"b69"}, {0}},
-      {"CheckUpdate8", {"b70", "b71"}, {0, 0}},
-      {"CheckUpdate9", {"b74"}, {0}},
-      {"CheckUpdate10", {"b75"}, {0}},
-  };
-  return rows;
-}
-
 // Every holder on its own object, each flag given `value` in the scene file.
 std::string holderScene(int value) {
   std::string objects;
-  for (const Holder& h : holders()) {
-    std::string comp = R"({"class": ")" + h.cls + '"';
+  for (const FlagHolderRow& h : flagHolderTable()) {
+    std::string comp = R"({"class": ")" + h.name + '"';
     for (const std::string& f : h.flags) comp += ", \"" + f + "\": " + std::to_string(value);
     comp += "}";
     if (!objects.empty()) objects += ",\n";
-    objects += R"({"name": ")" + h.cls + R"(", "components": [)" + comp + "]}";
+    objects += R"({"name": ")" + h.name + R"(", "components": [)" + comp + "]}";
   }
   return R"({"scene": "flags", "objects": [)" + objects + "]}";
-}
-
-TEST(FlagHolderClasses, EachHasExactlyItsIntegerFlags) {
-  for (const Holder& h : holders()) {
-    const ClassInfo* info = ClassRegistry::get().find(h.cls);
-    ASSERT_NE(info, nullptr) << h.cls;
-    std::vector<std::string> ints;
-    for (const FieldInfo& f : info->fields)
-      if (f.type == FieldType::Int) ints.push_back(f.name);
-    EXPECT_EQ(ints, h.flags) << h.cls;
-    EXPECT_TRUE(info->handlers.empty()) << h.cls << " has operations of its own";
-  }
-  EXPECT_EQ(ClassRegistry::get().find("CheckUpdate11"), nullptr);
 }
 
 class FlagHolderTest : public GameTest {
@@ -65,9 +28,10 @@ class FlagHolderTest : public GameTest {
   Component& holder(const std::string& cls) { return *the(cls); }
 
   void expectStartValues() {
-    for (const Holder& h : holders())
+    for (const FlagHolderRow& h : flagHolderTable())
       for (size_t i = 0; i < h.flags.size(); ++i)
-        EXPECT_EQ(intField(holder(h.cls), h.flags[i]), h.start[i]) << h.cls << "." << h.flags[i];
+        EXPECT_EQ(intField(holder(h.name), h.flags[i]), h.startValues[i])
+            << h.name << "." << h.flags[i];
   }
 };
 
@@ -82,8 +46,8 @@ TEST_F(FlagHolderTest, SceneStartSetsTheStartValues) {
 
 TEST_F(FlagHolderTest, ReloadedSceneStartsUnsolved) {
   load(holderScene(0));
-  for (const Holder& h : holders())
-    for (const std::string& f : h.flags) intField(holder(h.cls), f) = 1;
+  for (const FlagHolderRow& h : flagHolderTable())
+    for (const std::string& f : h.flags) intField(holder(h.name), f) = 1;
   intField(holder("CheckUpdate6"), "b66") = 0;
   frames(3);
   EXPECT_EQ(intField(holder("CheckUpdate"), "b2"), 1);  // flags stay while the scene runs

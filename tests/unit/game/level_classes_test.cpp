@@ -1,5 +1,5 @@
-// Every level class the build registers carries the shared fields and handlers under the names
-// its row of the level table gives them, so stage scenes can wire them by name.
+// Every level of the level table has a registered class, and it carries the shared fields and
+// handlers under the names its row gives them, so stage scenes can wire them by name.
 #include <gtest/gtest.h>
 
 #include "engine/core/reflection.h"
@@ -15,12 +15,11 @@ void expectField(const ClassInfo& info, const std::string& name, FieldType type)
 }
 
 TEST(LevelClasses, CarryTheirRowsFieldNames) {
-  int registered = 0;
   for (const LevelRow& r : levelTable()) {
-    const ClassInfo* info = ClassRegistry::get().find(r.name);
-    if (!info) continue;
-    ++registered;
     SCOPED_TRACE(r.name);
+    const ClassInfo* info = ClassRegistry::get().find(r.name);
+    ASSERT_NE(info, nullptr) << "no class is registered for the level";
+    EXPECT_EQ(info->row<LevelRow>(), &r) << "the class does not carry its row";
     EXPECT_TRUE(info->isA("Level"));
     for (const char* f : {"X", "V", "Number", "lights", "Boosting"})
       expectField(*info, f, FieldType::Object);
@@ -34,7 +33,6 @@ TEST(LevelClasses, CarryTheirRowsFieldNames) {
     EXPECT_EQ(info->handler("BT2") != nullptr, r.newcomerPanel);
     EXPECT_EQ(info->field("T2") != nullptr, r.newcomerPanel);
   }
-  if (registered == 0) GTEST_SKIP() << "this build registers no level classes";
 }
 
 }  // namespace

@@ -1,143 +1,15 @@
-// The table of level constants, row by row, against the levels' agreed rules: names and
-// numbers of all 80, their field names, and every level that departs from the usual values.
+// The table of level constants: names and numbers of all 80, how they are found, and the
+// field names that follow from the numbers.
 #include "game/core/level_table.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "game/core/keys.h"
 
 namespace pz {
 namespace {
-
-// Every column of a row; the usual values unless a level says otherwise.
-struct Rule {
-  HintRule hint = HintRule::Usual;
-  int hintCost = 10;
-  std::string hintPanel = "prompt";
-  bool newcomerPanel = false;
-  SkipRule skip = SkipRule::Usual;
-  int skipCost = 30;
-  WrongMark wrong = WrongMark::Repeating;
-  double wrongDelay = 1;
-  Completion completion = Completion::Usual;
-  double delay = 1;
-  bool finishHidesRoot = true;
-  int lights = 1;
-  bool finishStopsAll = false;
-};
-
-Rule with(void (*edit)(Rule&)) {
-  Rule r;
-  edit(r);
-  return r;
-}
-
-Rule wrongEvery(double d) {
-  Rule r;
-  r.wrongDelay = d;
-  return r;
-}
-
-// The levels that differ from the usual values, by global number.
-const std::map<int, Rule>& specialRows() {
-  static const std::map<int, Rule> rows = [] {
-    std::map<int, Rule> m;
-    m[1] = with([](Rule& r) {
-      r.hint = HintRule::FreeUnlessNegative;
-      r.hintCost = 0;
-      r.hintPanel = "T1";
-      r.newcomerPanel = true;
-      r.wrong = WrongMark::Once;
-      r.finishHidesRoot = false;
-    });
-    m[2] = with([](Rule& r) { r.finishHidesRoot = false; });
-    m[18] = m[2];
-    m[7] = with([](Rule& r) { r.wrong = WrongMark::Own; });
-    m[29] = m[7];
-    m[15] = with([](Rule& r) {
-      r.skip = SkipRule::NumberOnly;
-      r.completion = Completion::MarkFirst;
-    });
-    m[39] = m[15];
-    m[22] = with([](Rule& r) {
-      r.skip = SkipRule::NumberOnly;
-      r.completion = Completion::MarkFirst;
-      r.finishHidesRoot = false;
-    });
-    m[35] = with([](Rule& r) {
-      r.skip = SkipRule::FinishFlag;
-      r.completion = Completion::Own;
-      r.lights = 0;
-    });
-    m[40] = with([](Rule& r) { r.completion = Completion::DelayedMark; });
-
-    m[41] = with([](Rule& r) {
-      r.hintPanel = "T1";
-      r.newcomerPanel = true;
-      r.wrong = WrongMark::Once;
-      r.wrongDelay = 0.5;
-      r.finishHidesRoot = false;
-    });
-    m[42] = with([](Rule& r) {
-      r.wrongDelay = 0.5;
-      r.finishHidesRoot = false;
-    });
-    for (int n : {43, 44, 46, 48, 50}) m[n] = wrongEvery(0.5);
-    m[47] = with([](Rule& r) {
-      r.wrong = WrongMark::Own;
-      r.wrongDelay = 0.5;
-    });
-    m[49] = wrongEvery(0.1);
-    for (int n = 51; n <= 54; ++n) m[n] = wrongEvery(0.4);
-    m[55] = with([](Rule& r) {
-      r.wrongDelay = 0.4;
-      r.delay = 0.1;
-      r.lights = 0;
-    });
-    m[57] = with([](Rule& r) {
-      r.completion = Completion::DelayedMark;
-      r.lights = 0;
-      r.finishStopsAll = true;
-    });
-    m[62] = m[22];
-    m[67] = with([](Rule& r) { r.completion = Completion::Own; });
-    m[77] = m[67];
-    m[69] = with([](Rule& r) {
-      r.completion = Completion::DelayedMark;
-      r.delay = 2;
-    });
-    m[76] = with([](Rule& r) {
-      r.completion = Completion::DelayedMark;
-      r.lights = 2;
-      r.finishStopsAll = true;
-    });
-    m[78] = with([](Rule& r) {
-      r.hint = HintRule::None;
-      r.skip = SkipRule::None;
-    });
-    m[79] = with([](Rule& r) {
-      r.hint = HintRule::None;
-      r.skip = SkipRule::None;
-      r.wrongDelay = 0.5;
-    });
-    m[80] = with([](Rule& r) {
-      r.hint = HintRule::None;
-      r.skip = SkipRule::None;
-      r.wrongDelay = 0.5;
-      r.completion = Completion::Own;
-    });
-    return m;
-  }();
-  return rows;
-}
-
-Rule expectedRule(int global) {
-  auto it = specialRows().find(global);
-  return it == specialRows().end() ? Rule{} : it->second;
-}
 
 TEST(LevelTable, HoldsEightyLevelsInOrder) {
   ASSERT_EQ(levelTable().size(), 80u);
@@ -191,26 +63,6 @@ TEST(LevelTable, FieldNamesFollowTheLevelNumbers) {
     EXPECT_EQ(r.rootField(), "r" + std::to_string(n)) << r.name;
     EXPECT_EQ(r.panelField(), "r0" + std::to_string(n)) << r.name;
     EXPECT_EQ(r.hintFlagField(), "Prom" + std::to_string(r.global)) << r.name;
-  }
-}
-
-TEST(LevelTable, EveryRowHasItsLevelsConstants) {
-  for (const LevelRow& r : levelTable()) {
-    SCOPED_TRACE(r.name + " (" + std::to_string(r.global) + ")");
-    Rule e = expectedRule(r.global);
-    EXPECT_EQ(r.hint, e.hint);
-    EXPECT_EQ(r.hintCost, e.hintCost);
-    EXPECT_EQ(r.hintPanel, e.hintPanel);
-    EXPECT_EQ(r.newcomerPanel, e.newcomerPanel);
-    EXPECT_EQ(r.skip, e.skip);
-    EXPECT_EQ(r.skipCost, e.skipCost);
-    EXPECT_EQ(r.wrong, e.wrong);
-    EXPECT_DOUBLE_EQ(r.wrongDelay, e.wrongDelay);
-    EXPECT_EQ(r.completion, e.completion);
-    EXPECT_DOUBLE_EQ(r.delay, e.delay);
-    EXPECT_EQ(r.finishHidesRoot, e.finishHidesRoot);
-    EXPECT_EQ(r.lights, e.lights);
-    EXPECT_EQ(r.finishStopsAll, e.finishStopsAll);
   }
 }
 

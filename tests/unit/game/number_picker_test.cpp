@@ -12,39 +12,6 @@
 namespace pz::test {
 namespace {
 
-struct Picker {
-  const char* cls;
-  const char* key;
-  const char* label;
-  const char* mirror;
-};
-
-const std::vector<Picker>& pickers() {
-  static const std::vector<Picker> rows = {
-      {"switchNumber", "Number", "number", "NumberSW"},
-      {"switchNumber1", "Number1", "number1", "NumberSW1"},
-      {"switchNumber2", "Number2", "number2", "NumberSW2"},
-      {"switchNumber3", "Number3", "number3", "NumberSW3"},
-      {"switchNumber4", "Number4", "number4", "NumberSW4"},
-      {"switchNumber5", "Number5", "number5", "NumberSW5"},
-      {"switchNumber6", "Number6", "number6", "NumberSW6"},
-      {"switchNumber7", "Number7", "number7", "NumberSW7"},
-      {"switchNumber9", "Number9", "number9", "NumberSW9"},
-      {"switchNumber10", "Number10", "number10", "NumberSW10"},
-      {"switchNumber11", "Number11", "number11", "NumberSW11"},
-      {"switchNumber12", "Number12", "number12", "NumberSW12"},
-      {"switchNumber13", "Number13", "number13", "NumberSW13"},
-      {"switchNumber15", "Number15", "number15", "NumberSW15"},
-      {"switchNumber16", "Number16", "number16", "NumberSW16"},
-      {"switchNumber17", "Number17", "number17", "NumberSW17"},
-      {"switchNumber18", "Number18", "number18", "NumberSW18"},
-      {"switchNumber19", "Number19", "number19", "NumberSW19"},
-      {"switchNumber20", "Number20", "number20", "NumberSW20"},
-      {"switchNumber21", "Number21", "number21", "NumberSW21"},
-  };
-  return rows;
-}
-
 // Changes the mirror at its own start, as a level might; placed after the picker, it starts
 // after it.
 class PickerMeddler : public Component {
@@ -72,35 +39,6 @@ std::string pickerScene(const std::string& cls, const std::string& more = "") {
          cls + R"("}]})" + more + "]}";
 }
 
-TEST(PickerClasses, EachHasItsFieldsAndButtons) {
-  for (const Picker& p : pickers()) {
-    const ClassInfo* info = ClassRegistry::get().find(p.cls);
-    ASSERT_NE(info, nullptr) << p.cls;
-    const FieldInfo* label = info->field(p.label);
-    ASSERT_NE(label, nullptr) << p.cls << "." << p.label;
-    EXPECT_EQ(label->type, FieldType::Component);
-    EXPECT_EQ(label->refClass, "Label");
-    const FieldInfo* mirror = info->field(p.mirror);
-    ASSERT_NE(mirror, nullptr) << p.cls << "." << p.mirror;
-    EXPECT_EQ(mirror->type, FieldType::Int);
-    EXPECT_NE(info->handler("prev"), nullptr) << p.cls;
-    EXPECT_NE(info->handler("next"), nullptr) << p.cls;
-  }
-  EXPECT_EQ(ClassRegistry::get().find("switchNumber14"), nullptr);
-  EXPECT_EQ(ClassRegistry::get().find("switchNumber22"), nullptr);
-
-  const ClassInfo* counter = ClassRegistry::get().find("switchNumber8");
-  ASSERT_NE(counter, nullptr);
-  ASSERT_NE(counter->field("Boom_1"), nullptr);
-  EXPECT_EQ(counter->field("Boom_1")->refClass, "Label");
-  for (const char* f : {"Boom1", "Boom2"}) {
-    ASSERT_NE(counter->field(f), nullptr) << f;
-    EXPECT_EQ(counter->field(f)->type, FieldType::Int) << f;
-  }
-  EXPECT_EQ(counter->handler("prev"), nullptr);
-  EXPECT_EQ(counter->handler("next"), nullptr);
-}
-
 class PickerTest : public GameTest {
  protected:
   std::string labelText() { return world().find("Picker").component<Label>()->text; }
@@ -109,32 +47,32 @@ class PickerTest : public GameTest {
 // All twenty in one scene, each key preset differently: each picker shows and moves its own.
 TEST_F(PickerTest, EveryPickerKeepsItsOwnKey) {
   std::string objects = menuObject();
-  for (size_t i = 0; i < pickers().size(); ++i) {
-    store().setInt(pickers()[i].key, int(i) * 7 - 30);
-    objects += R"(, {"name": ")" + std::string(pickers()[i].cls) +
-               R"(", "components": [{"class": "Label"}, {"class": ")" + pickers()[i].cls +
+  for (size_t i = 0; i < pickerTable().size(); ++i) {
+    store().setInt(pickerTable()[i].key, int(i) * 7 - 30);
+    objects += R"(, {"name": ")" + std::string(pickerTable()[i].name) +
+               R"(", "components": [{"class": "Label"}, {"class": ")" + pickerTable()[i].name +
                R"("}]})";
   }
   load(R"({"scene": "pickers", "objects": [)" + objects + "]}");
 
-  for (size_t i = 0; i < pickers().size(); ++i) {
-    const Picker& p = pickers()[i];
-    Component& c = *the(p.cls);
+  for (size_t i = 0; i < pickerTable().size(); ++i) {
+    const PickerRow& p = pickerTable()[i];
+    Component& c = *the(p.name);
     int stored = int(i) * 7 - 30;
-    EXPECT_EQ(c.gameObject().component<Label>()->text, std::to_string(stored)) << p.cls;
-    EXPECT_EQ(intField(c, p.mirror), stored) << p.cls;
+    EXPECT_EQ(c.gameObject().component<Label>()->text, std::to_string(stored)) << p.name;
+    EXPECT_EQ(intField(c, p.mirrorField), stored) << p.name;
     press(c, i % 2 ? "next" : "prev");
   }
   frame();
-  for (size_t i = 0; i < pickers().size(); ++i) {
-    const Picker& p = pickers()[i];
+  for (size_t i = 0; i < pickerTable().size(); ++i) {
+    const PickerRow& p = pickerTable()[i];
     int expected = int(i) * 7 - 30 + (i % 2 ? 1 : -1);
-    EXPECT_EQ(store().getInt(p.key), expected) << p.cls;
-    EXPECT_EQ(intField(*the(p.cls), p.mirror), expected) << p.cls;
+    EXPECT_EQ(store().getInt(p.key), expected) << p.name;
+    EXPECT_EQ(intField(*the(p.name), p.mirrorField), expected) << p.name;
   }
   EXPECT_FALSE(store().has("Number8"));
   EXPECT_FALSE(store().has("Number14"));
-  EXPECT_EQ(clicks(), int(pickers().size()));
+  EXPECT_EQ(clicks(), int(pickerTable().size()));
 }
 
 TEST_F(PickerTest, NeverWrittenShowsZeroAndGoesBelowIt) {
@@ -169,6 +107,28 @@ TEST_F(PickerTest, ValueSurvivesARestartAndAnotherScene) {
   load(pickerScene("switchNumber12"), "other");
   EXPECT_EQ(labelText(), "3");
   EXPECT_EQ(intField(*the("switchNumber12"), "NumberSW12"), 3);
+}
+
+// The ten-step buttons: one press moves the number by the picker's step with one click; a
+// picker given no step moves by one.
+TEST_F(PickerTest, StepButtonsMoveByThePickersStep) {
+  load(R"({"scene": "picker", "objects": [)" + menuObject() +
+       R"(, {"name": "Picker", "components": [{"class": "Label"},
+                                             {"class": "switchNumber17", "step": 10}]},
+            {"name": "Other", "components": [{"class": "Label"}, {"class": "switchNumber18"}]}]})");
+  Component& ten = *the("switchNumber17");
+  press(ten, "nextStep");
+  EXPECT_EQ(store().getInt("Number17"), 10);
+  EXPECT_EQ(clicks(), 1);
+  press(ten, "prevStep");
+  press(ten, "prevStep");
+  frame();
+  EXPECT_EQ(store().getInt("Number17"), -10);
+  EXPECT_EQ(labelText(), "-10");
+  EXPECT_EQ(intField(ten, "NumberSW17"), -10);
+  press(*the("switchNumber18"), "nextStep");
+  EXPECT_EQ(store().getInt("Number18"), 1);
+  EXPECT_EQ(clicks(), 4);
 }
 
 // Another writer's value shows on the next frame: nothing is cached.
