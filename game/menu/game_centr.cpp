@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 
 #include "engine/core/parts/animator.h"
+#include "engine/core/parts/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
