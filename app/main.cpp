@@ -52,13 +52,15 @@ int main(int argc, char** argv) {
                "the desktop's notifier");
   CLI11_PARSE(app, argc, argv);
 
-  if (reminders) return pz::runRemindersCommand(dataDir.empty() ? pz::defaultDataDir() : dataDir, stdout);
   if (!plays.empty()) return pz::play::runFiles(plays, {assets, dataDir});
   if (bench) return pz::runBenchmark(assets, benchQuick);
 
   pz::Settings settings;
   if (!pz::loadSettings(assets + "/settings.json", settings)) return 2;
+  if (reminders)
+    return pz::runRemindersCommand(dataDir.empty() ? pz::Engine::defaultDataDir(settings.name) : dataDir, stdout);
   pz::EngineConfig cfg;
+  pz::nameEngine(settings, cfg);
   cfg.assetsDir = assets;
   cfg.dataDir = dataDir;
   cfg.window = !headless;

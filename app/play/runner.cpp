@@ -216,6 +216,9 @@ class FileRun {
 
   void launch() {
     EngineConfig cfg;
+    Settings settings;
+    loadSettings(opts_.assetsDir + "/settings.json", settings);
+    nameEngine(settings, cfg);
     cfg.assetsDir = opts_.assetsDir;
     cfg.dataDir = data_dir_.string();
     cfg.cacheDir = (dir_ / "cache").string();

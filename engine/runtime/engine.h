@@ -30,6 +30,11 @@ class FontChain;
 class PhysicsWorld;
 
 struct EngineConfig {
+  // Who the engine runs for: the window's title and the data folder's name, and the stem of
+  // the store's and the log's file names. The game gives both (its settings); init() refuses
+  // to start without them.
+  std::string name;
+  std::string files;
   std::string assetsDir = "assets";
   std::string dataDir;    // store and log file; empty: SDL's preferences folder
   std::string cacheDir;   // screenshots for sharing; empty: <dataDir>/cache
@@ -115,6 +120,8 @@ class Engine {
 
   // Data folders actually in use.
   const std::string& dataDir() const { return data_dir_; }
+  // The system's folder for a program's data under that name ("." when it has none).
+  static std::string defaultDataDir(const std::string& name);
   const std::string& cacheDir() const { return cache_dir_; }
 
  private:

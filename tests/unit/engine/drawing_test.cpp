@@ -28,6 +28,8 @@ class EngineDrawing : public ::testing::Test {
   void start(EngineConfig cfg) {
     dir_ = fs::temp_directory_path() / ("pz-drawing-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
+    cfg.name = "Drawing test";
+    cfg.files = "drawing";
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = dir_.string();
     cfg.window = false;

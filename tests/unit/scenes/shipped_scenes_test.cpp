@@ -13,6 +13,7 @@
 #include "game/core/level.h"
 #include "game/i18n/language_table.h"
 #include "game/stages/stage_controller.h"
+#include "game/settings.h"
 
 namespace pz {
 namespace {
@@ -44,6 +45,7 @@ class ShippedScene : public testing::TestWithParam<std::string> {
   void SetUp() override {
     data_ = fs::temp_directory_path() / ("pz-scenes-" + GetParam() + "-" + std::to_string(::getpid()));
     EngineConfig cfg;
+    nameEngine(Settings{}, cfg);
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = data_.string();
     cfg.render = false;
