@@ -109,6 +109,7 @@ WorldServices Engine::services() {
   s.audio = audio_.get();
   s.random = &random_;
   s.loadScene = [this](const std::string& n) { requestScene(n); };
+  s.host = host_;
   return s;
 }
 

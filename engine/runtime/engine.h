@@ -118,6 +118,10 @@ class Engine {
   // Ends without flushing anything beyond what frames already committed (a crash or kill).
   void abandon();
 
+  // The host's context, in every world loaded from now on (services().host).
+  void setHost(std::shared_ptr<HostContext> host) { host_ = std::move(host); }
+  const std::shared_ptr<HostContext>& host() const { return host_; }
+
   // Data folders actually in use.
   const std::string& dataDir() const { return data_dir_; }
   // The system's folder for a program's data under that name ("." when it has none).
@@ -133,6 +137,7 @@ class Engine {
   WorldServices services();
 
   EngineConfig config_;
+  std::shared_ptr<HostContext> host_;  // before world_, so it outlives every component
   std::string error_, data_dir_, cache_dir_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<AudioSystem> audio_;

@@ -63,7 +63,7 @@ void GameCentr::start() {
       warn("no shown object named Level with an Animator to play " + clip + " on");
   }
 
-  if (Device* device = GameContext::get().device) {
+  if (Device* device = deviceOf(*this)) {
     today_ = dayNumber(device->now());
     const int32_t last = store().getInt(kWelcomeDayKey);
     // The very first start already gives the first-run bonus: that is this day's gift.

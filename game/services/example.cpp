@@ -6,7 +6,7 @@
 namespace pz {
 
 void Example::start() {
-  LeaderboardManager::AuthenticateToSocialPlatform();
+  LeaderboardManager::AuthenticateToSocialPlatform(world());
   startRoutine(postScore());
 }
 
