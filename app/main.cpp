@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                  "There is no display to open a window on. Run headless instead:\n"
                  "  xvfb-run -s \"-screen 0 720x1280x24\" %s\n"
                  "  %s --headless --frames 60 --screenshot frame.png\n"
-                 "  %s --play tests/scenarios/example.play\n",
+                 "  %s --play tests/scenarios/demo/example.play\n",
                  argv[0], argv[0], argv[0]);
     return 1;
   }

@@ -114,6 +114,7 @@ bool loadSettings(const std::string& path, Settings& out) {
 void nameEngine(const Settings& settings, EngineConfig& config) {
   config.name = settings.name;
   config.files = settings.files;
+  config.sceneFolders = {"demo"};
 }
 
 }  // namespace pz

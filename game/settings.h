@@ -30,7 +30,7 @@ struct Settings {
 // Reads the settings file; a missing or malformed value keeps its default and says so in
 // the log. False (logged, naming the file) when the file is unreadable or not an object.
 bool loadSettings(const std::string& path, Settings& out);
-// Gives the engine the game's name and file names.
+// Gives the engine the game's name and file names, and where its demo scenes are.
 void nameEngine(const Settings& settings, EngineConfig& config);
 
 }  // namespace pz

@@ -137,7 +137,19 @@ bool Engine::adopt(SceneLoadResult r, std::string* error) {
 }
 
 bool Engine::loadScene(const std::string& name, std::string* error) {
-  return adopt(pz::loadScene(name, services(), loadOptions()), error);
+  const SceneLoadOptions opts = loadOptions();
+  std::string file = name;
+  for (const std::string& folder : config_.sceneFolders) {
+    std::error_code ec;
+    if (fs::exists(fs::path(opts.sceneDir) / (name + ".json"), ec)) break;
+    if (fs::exists(fs::path(opts.sceneDir) / folder / (name + ".json"), ec)) {
+      file = folder + "/" + name;
+      break;
+    }
+  }
+  SceneLoadResult r = pz::loadScene(file, services(), opts);
+  if (r.world) r.world->sceneName = name;
+  return adopt(std::move(r), error);
 }
 
 bool Engine::loadSceneText(const std::string& json, const std::string& name, std::string* error) {

@@ -36,6 +36,9 @@ struct EngineConfig {
   std::string name;
   std::string files;
   std::string assetsDir = "assets";
+  // Subfolders of <assets>/scenes where a scene is also looked for by its name, after the
+  // folder itself (the game keeps its demos apart this way; includes stay relative to it).
+  std::vector<std::string> sceneFolders;
   std::string dataDir;    // store and log file; empty: SDL's preferences folder
   std::string cacheDir;   // screenshots for sharing; empty: <dataDir>/cache
   bool window = false;    // a real window; otherwise an off-screen frame

@@ -34,8 +34,9 @@ LanguageTable shippedTable() {
 
 std::vector<std::string> sceneNames() {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(std::string(PZ_SOURCE_DIR) + "/assets/scenes"))
-    if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  for (const char* folder : {"", "/demo"})
+    for (const auto& e : fs::directory_iterator(std::string(PZ_SOURCE_DIR) + "/assets/scenes" + folder))
+      if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }

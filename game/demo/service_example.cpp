@@ -1,4 +1,4 @@
-#include "game/services/example.h"
+#include "game/demo/service_example.h"
 
 #include "game/services/leaderboard_manager.h"
 #include "game/services/leaderboard_view.h"
