@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
+#include "game/settings.h"
 
 namespace pz {
 
@@ -94,6 +95,7 @@ int runBenchmark(const std::string& assetsDir, bool quick) {
 
   auto config = [&](bool render, const char* data) {
     EngineConfig c;
+    nameEngine(Settings{}, c);
     c.assetsDir = (tmp / "assets").string();
     c.dataDir = (tmp / data).string();
     c.render = render;

@@ -10,6 +10,7 @@
 #include "app/play/runner.h"
 #include "app/record/recorder.h"
 #include "app/bench.h"
+#include "engine/runtime/scene_format.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "game/game.h"
@@ -33,8 +34,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Puzzlora, a trick-puzzle game"};
   std::string assets = defaultAssets(argv[0]);
   std::string dataDir, scene, screenshot, record;
-  std::vector<std::string> plays;
-  bool headless = false, bench = false, benchQuick = false, reminders = false;
+  std::vector<std::string> plays, formatPaths;
+  bool headless = false, bench = false, benchQuick = false, reminders = false, formatCheck = false;
   int frames = 1;
   app.add_option("--assets", assets, "Folder of the game's assets")->check(CLI::ExistingDirectory);
   app.add_option("--data-dir", dataDir, "Folder of the save data and log (default: the system's app data folder; with --play, a fresh temporary folder per file)");
@@ -50,15 +51,22 @@ int main(int argc, char** argv) {
   app.add_flag("--notifications", reminders,
                "List the reminders the game scheduled (in --data-dir) and show the due ones through "
                "the desktop's notifier");
+  app.add_option("--format-scenes", formatPaths,
+                 "Write these scene files (every .json under a folder) the one way: tools/format-scenes");
+  app.add_flag("--check", formatCheck, "With --format-scenes: change nothing, say which files are not formatted");
   CLI11_PARSE(app, argc, argv);
 
-  if (reminders) return pz::runRemindersCommand(dataDir.empty() ? pz::defaultDataDir() : dataDir, stdout);
+  if (!formatPaths.empty()) return pz::formatSceneFiles(formatPaths, formatCheck, stdout);
+
   if (!plays.empty()) return pz::play::runFiles(plays, {assets, dataDir});
   if (bench) return pz::runBenchmark(assets, benchQuick);
 
   pz::Settings settings;
   if (!pz::loadSettings(assets + "/settings.json", settings)) return 2;
+  if (reminders)
+    return pz::runRemindersCommand(dataDir.empty() ? pz::Engine::defaultDataDir(settings.name) : dataDir, stdout);
   pz::EngineConfig cfg;
+  pz::nameEngine(settings, cfg);
   cfg.assetsDir = assets;
   cfg.dataDir = dataDir;
   cfg.window = !headless;
@@ -69,7 +77,7 @@ int main(int argc, char** argv) {
                  "There is no display to open a window on. Run headless instead:\n"
                  "  xvfb-run -s \"-screen 0 720x1280x24\" %s\n"
                  "  %s --headless --frames 60 --screenshot frame.png\n"
-                 "  %s --play tests/scenarios/example.play\n",
+                 "  %s --play tests/scenarios/demo/example.play\n",
                  argv[0], argv[0], argv[0]);
     return 1;
   }

@@ -13,15 +13,14 @@
 namespace pz {
 
 void installGame(Engine& engine, Device& device) {
-  GameContext& g = GameContext::get();
-  g = GameContext{};
-  g.engine = &engine;
-  g.device = &device;
+  auto game = std::make_shared<GameContext>(engine, device);
+  engine.setHost(game);
   // The store was opened before any scene; its trouble waits for the first scene with texts.
   auto previous = engine.onSceneLoaded;
-  engine.onSceneLoaded = [&engine, previous](World& w) {
+  GameContext* g = game.get();  // the engine keeps it as long as it calls this
+  engine.onSceneLoaded = [&engine, previous, g](World& w) {
     if (previous) previous(w);
-    offerStoreNotice(w, engine.store().trouble(), GameContext::get().storeNoticeShown);
+    offerStoreNotice(w, engine.store().trouble(), g->storeNoticeShown);
   };
   forgetLoggedTopics();
   setOverlayWords([](World& world, const std::string& key, const std::vector<std::string>& args) {

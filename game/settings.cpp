@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
+#include "engine/runtime/engine.h"
 
 namespace pz {
 
@@ -32,6 +33,14 @@ bool serviceId(const std::string& s) {
   return s.size() == 18 &&
          allOf(s, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
+
+// A folder or file name on any system: never a path, never hidden.
+bool plainName(const std::string& s, bool spaces) {
+  return !s.empty() && s.size() <= 64 && s[0] != '.' && s[0] != ' ' && s.back() != ' ' &&
+         allOf(s, [&](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || (spaces && c == ' '); });
+}
+bool appName(const std::string& s) { return plainName(s, true); }
+bool fileStem(const std::string& s) { return plainName(s, false); }
 
 bool storePage(const std::string& s) {
   return s.rfind("https://", 0) == 0 && s.size() > 8 &&
@@ -81,6 +90,8 @@ bool loadSettings(const std::string& path, Settings& out) {
       field = from[key].get<std::string>();
     }
   };
+  text(j, "", "name", out.name, appName, "letters, digits, spaces, '-' or '_'");
+  text(j, "", "files", out.files, fileStem, "letters, digits, '-' or '_'");
   text(j, "", "startScene", out.startScene, nullptr, "");
   text(j, "", "advertsGameId", out.advertsGameId, advertsId, "7 decimal digits");
   text(j, "", "storePage", out.storePage, storePage, "an https address");
@@ -98,6 +109,12 @@ bool loadSettings(const std::string& path, Settings& out) {
                       " is no identifier the game uses; ignored");
   }
   return true;
+}
+
+void nameEngine(const Settings& settings, EngineConfig& config) {
+  config.name = settings.name;
+  config.files = settings.files;
+  config.sceneFolders = {"demo"};
 }
 
 }  // namespace pz

@@ -5,7 +5,13 @@
 
 namespace pz {
 
+struct EngineConfig;
+
 struct Settings {
+  // The game's name, on its window and its data folder, and the stem of its store's and
+  // log's file names: letters, digits, '-' and '_' (the name may hold spaces too).
+  std::string name = "Puzzlora";
+  std::string files = "puzzlora";
   std::string startScene = "main";  // the scene `start` opens
   // The advertising service's identifier of this game: 7 decimal digits.
   std::string advertsGameId = "0000000";
@@ -24,5 +30,7 @@ struct Settings {
 // Reads the settings file; a missing or malformed value keeps its default and says so in
 // the log. False (logged, naming the file) when the file is unreadable or not an object.
 bool loadSettings(const std::string& path, Settings& out);
+// Gives the engine the game's name and file names, and where its demo scenes are.
+void nameEngine(const Settings& settings, EngineConfig& config);
 
 }  // namespace pz

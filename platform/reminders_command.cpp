@@ -1,7 +1,5 @@
 #include "platform/reminders_command.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
 #include "platform/device.h"
@@ -9,16 +7,6 @@
 #include "platform/notifier.h"
 
 namespace pz {
-
-std::string defaultDataDir() {
-  // The same folder the engine opens its store in.
-  std::string dir = ".";
-  if (char* p = SDL_GetPrefPath("Puzzlora", "Puzzlora")) {
-    dir = p;
-    SDL_free(p);
-  }
-  return dir;
-}
 
 int runRemindersCommand(const std::string& dataDir, std::FILE* out) {
   std::error_code ec;

@@ -7,8 +7,6 @@
 
 namespace pz {
 
-// The data folder the game uses when none is given (the system's app-data folder).
-std::string defaultDataDir();
 // Prints the listing of `dataDir` to `out`; returns the process's exit status.
 int runRemindersCommand(const std::string& dataDir, std::FILE* out);
 

@@ -7,10 +7,16 @@ assets/scenes/stage<N>/, which plugs in without touching the frame: the frame
 includes every file there and wires the controller to each level's parts by id,
 reading null for a level whose file is not there yet.
 
-Run it after changing the frame's layout: tools/stage_frame.py
+Run it after changing the frame's layout: tools/stage_frame.py. It writes the frames
+through tools/format-scenes, like every scene file; --check only compares them.
 """
+import argparse
 import json
+import os
 import pathlib
+import subprocess
+import sys
+import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LEVELS = 40
@@ -292,11 +298,44 @@ def frame(stage):
     }
 
 
-def main():
+def write(folder, puzzlora):
+    paths = []
     for stage in (1, 2):
-        out = ROOT / "assets" / "scenes" / f"Stage{stage}.json"
+        out = folder / f"Stage{stage}.json"
         out.write_text(json.dumps(frame(stage), indent=1, ensure_ascii=False) + "\n")
-        print("wrote", out.relative_to(ROOT))
+        paths.append(str(out))
+    env = dict(os.environ)
+    if puzzlora:
+        env["PUZZLORA"] = puzzlora
+    done = subprocess.run([str(ROOT / "tools" / "format-scenes"), *paths], env=env,
+                          stdout=subprocess.DEVNULL)
+    if done.returncode != 0:
+        sys.exit("stage_frame.py: tools/format-scenes refused the frames")
+    return paths
+
+
+def main():
+    args = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    args.add_argument("--check", action="store_true",
+                      help="write nothing; fail when a committed frame is not what this writes")
+    args.add_argument("--puzzlora", help="the built game to format with (default: build it)")
+    opts = args.parse_args()
+    scenes = ROOT / "assets" / "scenes"
+    if not opts.check:
+        for p in write(scenes, opts.puzzlora):
+            print("wrote", pathlib.Path(p).relative_to(ROOT))
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        stale = []
+        for p in write(pathlib.Path(tmp), opts.puzzlora):
+            name = pathlib.Path(p).name
+            committed = scenes / name
+            if not committed.exists() or committed.read_bytes() != pathlib.Path(p).read_bytes():
+                stale.append(name)
+    for name in stale:
+        print(f"assets/scenes/{name} is not what tools/stage_frame.py writes: change the generator, "
+              f"not the file, and run tools/stage_frame.py")
+    sys.exit(1 if stale else 0)
 
 
 if __name__ == "__main__":

@@ -216,6 +216,9 @@ class FileRun {
 
   void launch() {
     EngineConfig cfg;
+    Settings settings;
+    loadSettings(opts_.assetsDir + "/settings.json", settings);
+    nameEngine(settings, cfg);
     cfg.assetsDir = opts_.assetsDir;
     cfg.dataDir = data_dir_.string();
     cfg.cacheDir = (dir_ / "cache").string();
@@ -508,7 +511,7 @@ class FileRun {
       case EngineWord::Volume: return Val::num(engine().audio().volume());
       case EngineWord::Scene: return Val::str(engine().sceneName());
       case EngineWord::Cursor: return Val::num(engine().input().cursorVisible ? 1 : 0);
-      case EngineWord::Language: return Val::str(GameContext::get().language);
+      case EngineWord::Language: return Val::str(gameOf(engine())->language);
       case EngineWord::SignedIn:
       case EngineWord::Videos:
       case EngineWord::Notifications:

@@ -30,7 +30,6 @@ SoundBank& sounds() {
   static SoundBank bank = [] {
     SoundBank b;
     b.add(synth::click());
-    b.add(synth::music());
     b.add(synth::success());
     b.add(synth::fail());
     return b;

@@ -22,7 +22,8 @@ class SoundBank {
   std::map<std::string, Sound, std::less<>> sounds_;
 };
 
-// The process-wide bank, holding the synthesised "click", "music", "success" and "fail".
+// The process-wide bank, holding the synthesised "click", "success" and "fail", and what the
+// game adds to it (its music).
 SoundBank& sounds();
 
 }  // namespace pz

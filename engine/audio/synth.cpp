@@ -140,12 +140,6 @@ void addLoopNote(std::vector<float>& loop, std::size_t start, double hz, double 
   }
 }
 
-struct Note {
-  double beat;  // from the start of the bar
-  double beats;
-  int midi;
-};
-
 }  // namespace
 
 Sound click() {
@@ -209,37 +203,15 @@ Sound fail() {
   });
 }
 
-Sound music() {
-  return Sound("music", [] {
-    constexpr double kBeat = 60.0 / 100.0;
-    constexpr int kBeatsPerBar = 4;
-    constexpr int kBars = 8;
+Sound song(const std::string& name, const Tune& tune) {
+  return Sound(name, [tune] {
+    const double kBeat = 60.0 / tune.bpm;
+    const int kBeatsPerBar = tune.beatsPerBar;
+    const int kBars = int(tune.chords.size());
     const std::size_t beatSamples = samplesFor(kBeat);
     const std::size_t barSamples = beatSamples * kBeatsPerBar;
     auto at = [&](int bar, double beat) {
       return std::size_t(bar) * barSamples + samplesFor(beat * kBeat);
-    };
-
-    // C Am F G | C Am Dm G: the last bar's G leads back into the first bar's C.
-    struct Chord {
-      int root;  // bass note
-      int fifth;
-      int tones[3];  // pad voicing around middle C
-    };
-    const Chord chords[kBars] = {
-        {48, 43, {60, 64, 67}}, {45, 40, {60, 64, 69}}, {41, 48, {60, 65, 69}},
-        {43, 38, {59, 62, 67}}, {48, 43, {60, 64, 67}}, {45, 40, {60, 64, 69}},
-        {50, 45, {62, 65, 69}}, {43, 38, {59, 62, 67}},
-    };
-    const std::vector<Note> melody[kBars] = {
-        {{0, 1, 76}, {1, 1, 79}, {2, 1.5, 84}, {3.5, 0.5, 83}},
-        {{0, 1.5, 81}, {1.5, 0.5, 79}, {2, 2, 76}},
-        {{0, 1, 77}, {1, 1, 81}, {2, 1, 84}, {3, 1, 81}},
-        {{0, 2, 79}, {2, 1, 74}, {3, 1, 71}},
-        {{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 76}},
-        {{0, 1, 81}, {1, 1, 84}, {2, 1, 83}, {3, 1, 81}},
-        {{0, 1.5, 77}, {1.5, 0.5, 76}, {2, 1, 74}, {3, 1, 77}},
-        {{0, 1, 74}, {1, 1, 71}, {2, 2, 74}},
     };
 
     // Floats: half the memory of doubles, and still far finer than the 16 bits it ends in.
@@ -253,14 +225,15 @@ Sound music() {
     const Wavetable voice(triangle);
 
     for (int bar = 0; bar < kBars; ++bar) {
-      const Chord& c = chords[bar];
+      const Tune::Chord& c = tune.chords[bar];
       for (int tone : c.tones)
         addLoopNote(loop, at(bar, 0), frequency(tone), kBeat * 3.6, padEnv, 0.055, pad);
       addLoopNote(loop, at(bar, 0), frequency(c.root), kBeat * 1.7, bassEnv, 0.22, bass);
       addLoopNote(loop, at(bar, 2), frequency(c.fifth), kBeat * 1.7, bassEnv, 0.20, bass);
-      for (const Note& n : melody[bar])
-        addLoopNote(lead, at(bar, n.beat), frequency(n.midi), kBeat * n.beats * 0.85, leadEnv, 0.2,
-                    voice);
+      if (std::size_t(bar) < tune.melody.size())
+        for (const Tune::Note& n : tune.melody[bar])
+          addLoopNote(lead, at(bar, n.beat), frequency(n.midi), kBeat * n.beats * 0.85, leadEnv, 0.2,
+                      voice);
     }
 
     // Two soft echoes of the lead, a dotted eighth and a dotted quarter behind, read

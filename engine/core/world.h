@@ -20,6 +20,12 @@ class Store;
 class Input;
 class AudioSystem;
 
+// What the program running the engine hands every component of its worlds (the game's own
+// context); the engine keeps it and never looks inside.
+struct HostContext {
+  virtual ~HostContext() = default;
+};
+
 // What a world's components reach outside the scene. Owned by the engine.
 struct WorldServices {
   Store* store = nullptr;
@@ -29,6 +35,7 @@ struct WorldServices {
   std::mt19937* random = nullptr;
   // Asks for a scene load at the end of the frame.
   std::function<void(const std::string&)> loadScene;
+  std::shared_ptr<HostContext> host;
 };
 
 class World {

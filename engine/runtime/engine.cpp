@@ -43,23 +43,27 @@ Engine::~Engine() {
   if (sdl_video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_SENSOR);
 }
 
-bool Engine::init() {
-  data_dir_ = config_.dataDir;
-  if (data_dir_.empty()) {
-    char* p = SDL_GetPrefPath("Puzzlora", "Puzzlora");
-    if (p) {
-      data_dir_ = p;
-      SDL_free(p);
-    } else {
-      data_dir_ = ".";
-    }
+std::string Engine::defaultDataDir(const std::string& name) {
+  std::string dir = ".";
+  if (char* p = SDL_GetPrefPath(name.c_str(), name.c_str())) {
+    dir = p;
+    SDL_free(p);
   }
+  return dir;
+}
+
+bool Engine::init() {
+  if (config_.name.empty() || config_.files.empty()) {
+    error_ = "the game gave the engine no name for its window, data folder and files";
+    return false;
+  }
+  data_dir_ = config_.dataDir.empty() ? defaultDataDir(config_.name) : config_.dataDir;
   std::error_code ec;
   fs::create_directories(data_dir_, ec);
   cache_dir_ = config_.cacheDir.empty() ? (fs::path(data_dir_) / "cache").string() : config_.cacheDir;
   fs::create_directories(cache_dir_, ec);
-  log().openFile((fs::path(data_dir_) / "puzzlora.log").string());
-  store_ = Store::open((fs::path(data_dir_) / "puzzlora.db").string());
+  log().openFile((fs::path(data_dir_) / (config_.files + ".log")).string());
+  store_ = Store::open((fs::path(data_dir_) / (config_.files + ".db")).string());
 
   // Opened after the first frame, off the main thread (see frame()).
   audio_ = std::make_unique<AudioSystem>();
@@ -75,7 +79,7 @@ bool Engine::init() {
       return false;
     }
     sdl_video_ = true;
-    target_ = config_.window ? RenderTarget::createWindowed("Puzzlora") : RenderTarget::createHeadless();
+    target_ = config_.window ? RenderTarget::createWindowed(config_.name) : RenderTarget::createHeadless();
     if (!target_) {
       error_ = std::string("cannot create the renderer: ") + SDL_GetError();
       return false;
@@ -114,6 +118,7 @@ WorldServices Engine::services() {
   s.audio = audio_.get();
   s.random = &random_;
   s.loadScene = [this](const std::string& n) { requestScene(n); };
+  s.host = host_;
   return s;
 }
 
@@ -141,7 +146,19 @@ bool Engine::adopt(SceneLoadResult r, std::string* error) {
 }
 
 bool Engine::loadScene(const std::string& name, std::string* error) {
-  return adopt(pz::loadScene(name, services(), loadOptions()), error);
+  const SceneLoadOptions opts = loadOptions();
+  std::string file = name;
+  for (const std::string& folder : config_.sceneFolders) {
+    std::error_code ec;
+    if (fs::exists(fs::path(opts.sceneDir) / (name + ".json"), ec)) break;
+    if (fs::exists(fs::path(opts.sceneDir) / folder / (name + ".json"), ec)) {
+      file = folder + "/" + name;
+      break;
+    }
+  }
+  SceneLoadResult r = pz::loadScene(file, services(), opts);
+  if (r.world) r.world->sceneName = name;
+  return adopt(std::move(r), error);
 }
 
 bool Engine::loadSceneText(const std::string& json, const std::string& name, std::string* error) {

@@ -30,7 +30,15 @@ class FontChain;
 class PhysicsWorld;
 
 struct EngineConfig {
+  // Who the engine runs for: the window's title and the data folder's name, and the stem of
+  // the store's and the log's file names. The game gives both (its settings); init() refuses
+  // to start without them.
+  std::string name;
+  std::string files;
   std::string assetsDir = "assets";
+  // Subfolders of <assets>/scenes where a scene is also looked for by its name, after the
+  // folder itself (the game keeps its demos apart this way; includes stay relative to it).
+  std::vector<std::string> sceneFolders;
   std::string dataDir;    // store and log file; empty: SDL's preferences folder
   std::string cacheDir;   // screenshots for sharing; empty: <dataDir>/cache
   bool window = false;    // a real window; otherwise an off-screen frame
@@ -117,8 +125,14 @@ class Engine {
   // Ends without flushing anything beyond what frames already committed (a crash or kill).
   void abandon();
 
+  // The host's context, in every world loaded from now on (services().host).
+  void setHost(std::shared_ptr<HostContext> host) { host_ = std::move(host); }
+  const std::shared_ptr<HostContext>& host() const { return host_; }
+
   // Data folders actually in use.
   const std::string& dataDir() const { return data_dir_; }
+  // The system's folder for a program's data under that name ("." when it has none).
+  static std::string defaultDataDir(const std::string& name);
   const std::string& cacheDir() const { return cache_dir_; }
 
  private:
@@ -130,6 +144,7 @@ class Engine {
   WorldServices services();
 
   EngineConfig config_;
+  std::shared_ptr<HostContext> host_;  // before world_, so it outlives every component
   std::string error_, data_dir_, cache_dir_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<AudioSystem> audio_;

@@ -136,7 +136,7 @@ std::optional<Failure> checkShape(sqlite3* db, Shape& shape) {
     // overwritten by a stray -wal) and is kept aside rather than written into.
     if (version != 0 || appId != 0 || objects != 0) {
       return Failure{StoreFileStatus::Corrupt,
-                     "not a Puzzlora store: table kv is missing (" + std::to_string(objects) +
+                     "not a store of this game: table kv is missing (" + std::to_string(objects) +
                          " other schema objects)"};
     }
     shape.fresh = true;

@@ -1,6 +1,6 @@
 #include "game/core/click.h"
 
-#include "engine/core/parts/animator.h"
+#include "engine/core/parts/audio_source.h"
 #include "engine/core/world.h"
 
 namespace pz {

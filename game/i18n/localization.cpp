@@ -42,7 +42,7 @@ void Localization::ensureLoaded() {
   std::string code;
   if (store().has(keys::GameLanguage)) {
     code = store().getString(keys::GameLanguage);
-  } else if (Device* device = GameContext::get().device) {
+  } else if (Device* device = deviceOf(*this)) {
     code = codeForSystemLanguage(device->systemLanguage());
   } else {
     log().error("Localization: no device to ask for the system language");
@@ -51,7 +51,7 @@ void Localization::ensureLoaded() {
 }
 
 void Localization::loadTable() {
-  Engine* engine = GameContext::get().engine;
+  Engine* engine = engineOf(*this);
   if (!engine) {
     log().error("Localization: no engine, so no asset folder to read " + file + " from");
     return;
@@ -94,9 +94,10 @@ void Localization::applyLanguage(const std::string& code) {
     log().error(fillPlaceholders("Language {0} not recognized! Using default language.", {code}));
   }
   store().setString(keys::GameLanguage, current_);
-  GameContext::get().language = current_;
-  if (Engine* engine = GameContext::get().engine; engine && engine->fonts())
-    engine->fonts()->setLanguage(current_);
+  if (GameContext* game = gameOf(*this)) {
+    game->language = current_;
+    if (game->engine.fonts()) game->engine.fonts()->setLanguage(current_);
+  }
   for (Component* c : world().allComponents())
     if (auto* text = dynamic_cast<LocalizedText*>(c); text && text->started()) text->refresh();
 }

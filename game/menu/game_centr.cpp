@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 
 #include "engine/core/parts/animator.h"
+#include "engine/core/parts/audio_source.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
@@ -62,7 +63,7 @@ void GameCentr::start() {
       warn("no shown object named Level with an Animator to play " + clip + " on");
   }
 
-  if (Device* device = GameContext::get().device) {
+  if (Device* device = deviceOf(*this)) {
     today_ = dayNumber(device->now());
     const int32_t last = store().getInt(kWelcomeDayKey);
     // The very first start already gives the first-run bonus: that is this day's gift.

@@ -36,7 +36,7 @@ void backInMenu(World& world) {
   o.button({}, "QuitYes", {-1.2f, -0.45f}, {2.0f, 0.8f}, loc->lookup("^QuitYes"), [w] {
     playClick(*w);
     log().info("quit: the player chose to leave");
-    if (Engine* e = GameContext::get().engine) e->requestQuit();
+    if (GameContext* game = gameOf(*w)) game->engine.requestQuit();
   }, "#e76f51");
   o.button({}, "QuitNo", {1.2f, -0.45f}, {2.0f, 0.8f}, loc->lookup("^QuitNo"), [w, dialog] {
     playClick(*w);

@@ -21,7 +21,7 @@ Notification GamePush::reminder(const LocalDateTime& now) {
 }
 
 void GamePush::start() {
-  Device* device = GameContext::get().device;
+  Device* device = deviceOf(*this);
   if (!device) {
     warn("no device clock, so no reminder is scheduled");
     return;

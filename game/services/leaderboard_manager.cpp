@@ -14,21 +14,19 @@
 
 namespace pz {
 
-bool LeaderboardManager::CheckInternetConnection() {
-  Device* device = GameContext::get().device;
-  if (device && device->reachability() != Reachability::None) return true;
+bool LeaderboardManager::CheckInternetConnection(const World& world) {
+  GameContext* game = gameOf(world);
+  if (game && game->device.reachability() != Reachability::None) return true;
   log().info("No internet connection !");
   return false;
 }
 
-void LeaderboardManager::AuthenticateToSocialPlatform() {
-  if (CheckInternetConnection()) {
-    signIn();
+void LeaderboardManager::AuthenticateToSocialPlatform(World& world) {
+  if (CheckInternetConnection(world)) {
+    signIn(world);
     return;
   }
-  Engine* engine = GameContext::get().engine;
-  World* world = engine ? engine->world() : nullptr;
-  ObjRef plugin = world ? world->find("SocialPluginController") : ObjRef();
+  ObjRef plugin = world.find("SocialPluginController");
   if (auto* view = plugin.component<LeaderboardView>())
     view->NoInternetConnection();
   else
@@ -36,29 +34,29 @@ void LeaderboardManager::AuthenticateToSocialPlatform() {
         "no shown SocialPluginController with a LeaderboardView to show the no-connection notice");
 }
 
-void LeaderboardManager::signIn() {
-  Engine* engine = GameContext::get().engine;
-  if (!engine) {
+void LeaderboardManager::signIn(World& world) {
+  GameContext* game = gameOf(world);
+  if (!game) {
     log().error("no game is running to sign in from");
     return;
   }
-  Store& store = engine->store();
+  Store& store = game->engine.store();
   // The very first request on a device only remembers that the game was played.
   if (store.getInt(keys::HasPlayed) == 0) {
     store.setInt(keys::HasPlayed, 1);
     return;
   }
-  if (!CheckInternetConnection() && store.getInt(keys::AlreadyAuthenticated) == 0) return;
+  if (!CheckInternetConnection(world) && store.getInt(keys::AlreadyAuthenticated) == 0) return;
   GameServices& services = gameServices();
   services.setDebugLog(true);
   services.activate();
   // The answer may come after the scene is gone: it touches only the store and the log.
-  services.authenticate([](const SignInResult& r) {
+  services.authenticate([later = laterGameOf(world)](const SignInResult& r) {
     if (!r.ok) {
       log().info("Authentication failed");
       return;
     }
-    if (Engine* e = GameContext::get().engine) e->store().setInt(keys::AlreadyAuthenticated, 1);
+    if (auto g = later.lock()) g->engine.store().setInt(keys::AlreadyAuthenticated, 1);
     logOnChange("signin", "Authentication successful");
   });
 }
@@ -72,29 +70,29 @@ void LeaderboardManager::ReportScore(int64_t score, const std::string& leaderboa
   });
 }
 
-void LeaderboardManager::ShowLeaderboards(const std::string& leaderboardID) {
+void LeaderboardManager::ShowLeaderboards(World& world, const std::string& leaderboardID) {
   if (gameServices().isAuthenticated())
     gameServices().showLeaderboard(leaderboardID);
   else
-    AuthenticateToSocialPlatform();
+    AuthenticateToSocialPlatform(world);
 }
 
-void LeaderboardManager::ShowLeaderboards() {
+void LeaderboardManager::ShowLeaderboards(World& world) {
   if (gameServices().isAuthenticated())
     gameServices().showAllLeaderboards();
   else
-    AuthenticateToSocialPlatform();
+    AuthenticateToSocialPlatform(world);
 }
 
-void LeaderboardManager::ShowAchievement() {
+void LeaderboardManager::ShowAchievement(World& world) {
   if (gameServices().isAuthenticated())
     gameServices().showAchievements();
   else
-    AuthenticateToSocialPlatform();
+    AuthenticateToSocialPlatform(world);
 }
 
-void LeaderboardManager::CheckAchievementUnlock() {
-  LeaderboardView::checkAchievementUnlock();
+void LeaderboardManager::CheckAchievementUnlock(const World& world) {
+  LeaderboardView::checkAchievementUnlock(world);
 }
 
 }  // namespace pz

@@ -15,15 +15,15 @@ namespace pz {
 const std::string LeaderboardView::leaderBoardID = GPGSIds::leaderboard_highest_iq_account;
 
 void LeaderboardView::OnShowLeaderboardScore() {
-  LeaderboardManager::ShowLeaderboards(leaderBoardID);
+  LeaderboardManager::ShowLeaderboards(world(), leaderBoardID);
 }
 
 void LeaderboardView::OnShowLeaderboard() {
-  LeaderboardManager::ShowLeaderboards();
+  LeaderboardManager::ShowLeaderboards(world());
 }
 
 void LeaderboardView::OnShowAchievement() {
-  LeaderboardManager::ShowAchievement();
+  LeaderboardManager::ShowAchievement(world());
 }
 
 void LeaderboardView::NoInternetConnection() {
@@ -33,9 +33,9 @@ void LeaderboardView::NoInternetConnection() {
     warn("has no CanvasManager on its object for the no-connection notice");
 }
 
-void LeaderboardView::checkAchievementUnlock() {
-  Engine* engine = GameContext::get().engine;
-  const int iq = engine ? engine->store().getInt(keys::IQ) : 0;
+void LeaderboardView::checkAchievementUnlock(const World& world) {
+  GameContext* game = gameOf(world);
+  const int iq = game ? game->engine.store().getInt(keys::IQ) : 0;
   GameServices& services = gameServices();
   if (iq < GPGSIds::kMilestones[0].iq || !services.isAuthenticated()) return;
   // Each milestone passed leads on to the next; the last one only at its own threshold.
@@ -55,7 +55,7 @@ const bool registered = [] {
       .handler("NoInternetConnection", &LeaderboardView::NoInternetConnection);
   // The static check is reachable from buttons and play scripts too.
   b.info().handlers.push_back(
-      {"checkAchievementUnlock", [](Component&) { LeaderboardView::checkAchievementUnlock(); }});
+      {"checkAchievementUnlock", [](Component& c) { LeaderboardView::checkAchievementUnlock(c.world()); }});
   b.add();
   return true;
 }();

@@ -20,7 +20,7 @@ class LeaderboardView : public Component {
   // Shows the no-connection notice now and fades it out.
   void NoInternetConnection();
   // Reports every achievement the stored IQ has reached, if the player is signed in.
-  static void checkAchievementUnlock();
+  static void checkAchievementUnlock(const World& world);
 
   static const std::string leaderBoardID;
 };

@@ -14,7 +14,7 @@ void RewardButton::start() {
 
 void RewardButton::ADS() {
   if (!adverts().isReady(type_)) return;
-  adverts().show(type_, videoRewardHandler(classInfo().name));
+  adverts().show(type_, videoRewardHandler(world()));
 }
 
 namespace {

@@ -24,7 +24,7 @@ void ShareButton::ShareButtonClick() {
 }
 
 Routine ShareButton::captureAndShare() {
-  Engine* engine = GameContext::get().engine;
+  Engine* engine = engineOf(*this);
   if (!engine) {
     log().error("no game is running to capture the screen of");
     co_return;

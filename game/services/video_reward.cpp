@@ -1,7 +1,5 @@
 #include "game/services/video_reward.h"
 
-#include <map>
-
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
@@ -13,39 +11,29 @@
 
 namespace pz {
 
-void grantEnergy(int amount) {
-  Engine* engine = GameContext::get().engine;
-  if (!engine) {
-    log().error("no game is running to grant " + std::to_string(amount) + " energy to");
-    return;
-  }
-  Store& store = engine->store();
+void grantEnergy(Engine& engine, int amount) {
+  Store& store = engine.store();
   store.setInt(keys::Score, store.getInt(keys::Score) + amount);
-  if (World* w = engine->world())
+  if (World* w = engine.world())
     for (Component* c : w->allComponents())
       if (auto* holder = dynamic_cast<ScoreHolder*>(c)) holder->score += amount;
 }
 
-const std::function<void(AdResult)>& videoRewardHandler(const std::string& className) {
-  static std::map<std::string, std::function<void(AdResult)>> handlers;
-  auto it = handlers.find(className);
-  if (it == handlers.end())
-    it = handlers
-             .emplace(className,
-                      [](AdResult r) {
-                        if (r == AdResult::Finished) {
-                          grantEnergy(kVideoReward);
-                          return;
-                        }
-                        log().info("NOads");
-                        // Without a word the player would wonder where the energy went.
-                        Engine* engine = GameContext::get().engine;
-                        if (engine && engine->world())
-                          showGameNotice(*engine->world(),
-                                         r == AdResult::Skipped ? "^VideoSkipped" : "^VideoFailed");
-                      })
-             .first;
-  return it->second;
+std::function<void(AdResult)> videoRewardHandler(const World& world) {
+  return [later = laterGameOf(world)](AdResult r) {
+    auto game = later.lock();
+    if (r == AdResult::Finished) {
+      if (game)
+        grantEnergy(game->engine, kVideoReward);
+      else
+        log().error("no game is running to grant " + std::to_string(kVideoReward) + " energy to");
+      return;
+    }
+    log().info("NOads");
+    // Without a word the player would wonder where the energy went.
+    if (game && game->engine.world())
+      showGameNotice(*game->engine.world(), r == AdResult::Skipped ? "^VideoSkipped" : "^VideoFailed");
+  };
 }
 
 }  // namespace pz

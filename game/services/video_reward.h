@@ -11,10 +11,13 @@ namespace pz {
 
 inline constexpr int kVideoReward = 10;
 
+class World;
+class Engine;
+
 // Adds `amount` to the stored "Score" and to every ScoreHolder's cached balance.
-void grantEnergy(int amount);
-// The one result handler of the reward class `className`, made on first use and kept for
-// every later video; it holds nothing of any one video or scene.
-const std::function<void(AdResult)>& videoRewardHandler(const std::string& className);
+void grantEnergy(Engine& engine, int amount);
+// The result handler of a video asked for from `world`. It holds nothing of the video or
+// the scene, only the game, so an answer after the scene changed still pays into the store.
+std::function<void(AdResult)> videoRewardHandler(const World& world);
 
 }  // namespace pz

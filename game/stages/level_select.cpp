@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/parts/animator.h"
+#include "engine/core/parts/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/runtime/engine.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr float kPage = 0.9f;
 constexpr float kLastRest = -2.4f;
 
-Vec3 pointerWorld(Vec2 screen, float depth) {
-  Engine* e = GameContext::get().engine;
+Vec3 pointerWorld(const Component& asker, Vec2 screen, float depth) {
+  Engine* e = engineOf(asker);
   Vec3 w = e ? e->view().toWorld(screen) : Vec3{};
   w.z = depth;
   return w;
@@ -54,13 +55,13 @@ void SwitchLevel::onPointerUp(const PointerEvent&) { input().cursorVisible = tru
 
 void Scroll::onPointerDown(const PointerEvent& e) {
   _lockedYPos = screenPoint.x;
-  Vec3 w = pointerWorld(e.screen, screenPoint.z);
+  Vec3 w = pointerWorld(*this, e.screen, screenPoint.z);
   offset = cubes.worldPosition() - w;
   input().cursorVisible = false;
 }
 
 void Scroll::onPointerDrag(const PointerEvent& e) {
-  Vec3 w = pointerWorld(e.screen, screenPoint.z);
+  Vec3 w = pointerWorld(*this, e.screen, screenPoint.z);
   cubes.setWorldPosition({w.x + offset.x, _lockedYPos, w.z + offset.z});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/parts/animator.h"
+#include "engine/core/parts/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -42,7 +43,7 @@ void StageController::start() {
 }
 
 void StageController::update() {
-  Device* device = GameContext::get().device;
+  Device* device = deviceOf(*this);
   internet.setActive(device && device->reachability() == Reachability::None);
 
   int score = store().getInt(keys::Score);
@@ -68,7 +69,7 @@ void StageController::update() {
   if (Vv.activeSelf()) Xx.setActive(false);
   updateHelp();
   if (input().keyDown("escape")) back();
-  GameContext::get().engine->time().timeScale = Energy.activeSelf() ? 0.1f : 1.f;
+  if (Time* t = world().services().time) t->timeScale = Energy.activeSelf() ? 0.1f : 1.f;
 }
 
 void StageController::open(int n) {
@@ -158,7 +159,7 @@ void StageController::closeOffer() {
 void StageController::AdsEnergy() {
   if (!adverts().isReady(type)) return;
   // The shared reward handler: a video that ends after the player went home still counts.
-  adverts().show(type, videoRewardHandler(classInfo().name));
+  adverts().show(type, videoRewardHandler(world()));
 }
 
 namespace {

@@ -184,6 +184,7 @@ int main() {
   Settings settings;
   if (!loadSettings(std::string(web::kAssets) + "/settings.json", settings)) return 2;
   EngineConfig cfg;
+  nameEngine(settings, cfg);
   cfg.assetsDir = web::kAssets;
   cfg.dataDir = web::kSave;
   cfg.cacheDir = "/tmp/cache";  // screenshots to share need not last
@@ -196,8 +197,8 @@ int main() {
     return 1;
   }
   // The log stays out of the save folder, which is copied to IndexedDB after every commit.
-  log().openFile("/tmp/puzzlora.log");
-  std::remove((std::string(web::kSave) + "/puzzlora.log").c_str());
+  log().openFile("/tmp/" + settings.files + ".log");
+  std::remove((std::string(web::kSave) + "/" + settings.files + ".log").c_str());
   if (!game->engine.store().persistent()) log().error("the save cannot be kept in this browser");
   installGame(game->engine, game->device);
   game->services.attach(game->engine);

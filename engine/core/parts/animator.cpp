@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/audio_system.h"
 #include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"
 
@@ -117,24 +116,5 @@ void Animator::lateUpdate() {
   }
   apply(c, t_);
 }
-
-void AudioSource::start() {
-  if (playOnStart) play();
-}
-
-void AudioSource::play() {
-  ++plays;
-  AudioSystem* a = world().services().audio;
-  if (!a) return;
-  if (loop) a->playMusic(sound, true, volume);
-  else a->playSound(sound, volume);
-}
-
-void AudioSource::stop() {
-  AudioSystem* a = world().services().audio;
-  if (a && loop) a->stopMusic();
-}
-
-void AudioSource::onDestroy() {}
 
 }  // namespace pz

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+// Until every user names it itself (the levels include this header for it).
+#include "engine/core/parts/audio_source.h"
 
 namespace pz {
 
@@ -51,28 +53,6 @@ class Animator : public Component {
   float t_ = 0;
   bool playing_ = false;
   bool parsed_ok_ = false;
-};
-
-// Plays a synthesised or loaded sound through the engine's audio.
-class AudioSource : public Component {
-  PZ_COMPONENT(AudioSource)
- public:
-  template <class C>
-  static void reflect(ClassBuilder<C>& b) {
-    Component::reflect(b);
-    b.field("sound", &AudioSource::sound).field("volume", &AudioSource::volume);
-    b.field("loop", &AudioSource::loop).field("playOnStart", &AudioSource::playOnStart);
-    b.field("plays", &AudioSource::plays);
-  }
-  void start() override;
-  void onDestroy() override;
-  void play();
-  void stop();
-  std::string sound = "click";
-  float volume = 1;
-  bool loop = false;  // a looping source is the scene's music
-  bool playOnStart = false;
-  int plays = 0;
 };
 
 }  // namespace pz

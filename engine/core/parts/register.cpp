@@ -1,6 +1,7 @@
 #include "engine/core/parts/register.h"
 
 #include "engine/core/parts/animator.h"
+#include "engine/core/parts/audio_source.h"
 #include "engine/core/parts/button.h"
 #include "engine/core/parts/visuals.h"
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/audio/sound_bank.h"
+#include "game/core/music.h"
 
 namespace pz {
 namespace {
@@ -61,13 +62,13 @@ TEST_P(SynthSound, IsTheSameEveryTime) {
 
 INSTANTIATE_TEST_SUITE_P(All, SynthSound,
                          testing::Values(SynthCase{"click", synth::click, 0.035, 0.045, true},
-                                         SynthCase{"music", synth::music, 16.0, 24.0, false},
+                                         SynthCase{"music", gameMusic, 16.0, 24.0, false},
                                          SynthCase{"success", synth::success, 0.3, 1.2, true},
                                          SynthCase{"fail", synth::fail, 0.2, 1.0, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SynthMusic, LoopJoinsWithoutAClick) {
-  const Sound m = synth::music();
+  const Sound m = gameMusic();
   const auto s = m.samples();
   int largestStep = 0;
   for (std::size_t i = 1; i < s.size(); ++i)
@@ -84,7 +85,7 @@ TEST(SynthMusic, LoopJoinsWithoutAClick) {
 
 TEST(SynthMusic, EveryBarIsPlaying) {
   // A gap anywhere in the loop would be heard as the tune stopping.
-  const Sound m = synth::music();
+  const Sound m = gameMusic();
   const auto s = m.samples();
   const std::size_t bar = s.size() / 8;
   for (std::size_t b = 0; b < 8; ++b) EXPECT_GT(rms(s.subspan(b * bar, bar)), 0.03) << "bar " << b;

@@ -18,6 +18,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "game/settings.h"
 
 namespace pz::test {
 
@@ -35,6 +36,7 @@ class ComponentTest : public ::testing::Test {
     log().setEcho(false);
     log().clearLines();
     EngineConfig cfg;
+    nameEngine(Settings{}, cfg);
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = (dir_ / "data").string();
     cfg.render = false;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/components/demo_parts.h"
+#include "game/demo/components_demo_parts.h"
 #include "game/core/keys.h"
 #include "tests/unit/components/component_fixture.h"
 

@@ -32,6 +32,8 @@ class EngineDrawing : public ::testing::Test {
   void start(EngineConfig cfg, const char* scene = kScene) {
     dir_ = fs::temp_directory_path() / ("pz-drawing-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
+    cfg.name = "Drawing test";
+    cfg.files = "drawing";
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = dir_.string();
     cfg.window = false;

@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "game/settings.h"
 
 namespace pz::test {
 
@@ -45,6 +46,7 @@ class GameTest : public ::testing::Test {
 
   void launch() {
     EngineConfig cfg;
+    nameEngine(Settings{}, cfg);
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = (dir_ / "data").string();
     cfg.render = false;

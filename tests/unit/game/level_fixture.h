@@ -4,7 +4,7 @@
 // its script outside the root as the stages place it.
 #include <string>
 
-#include "game/core/protocol_level.h"
+#include "game/demo/protocol_level.h"
 #include "tests/unit/game/game_fixture.h"
 
 namespace pz::test {

@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "game/settings.h"
 
 namespace pz::test {
 
@@ -44,6 +45,7 @@ class GameTest : public ::testing::Test {
   void launch() {
     engine_.reset();
     EngineConfig c;
+    nameEngine(Settings{}, c);
     c.assetsDir = (root_ / "assets").string();
     c.dataDir = (root_ / "data").string();
     c.render = false;

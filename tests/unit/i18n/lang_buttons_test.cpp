@@ -138,7 +138,7 @@ TEST_P(LanguageClickTest, SetsItsLanguageAndReloadsTheMenu) {
   object("Level").get()->tag = "before";  // tells the old scene from the reloaded one
   tap(object(GetParam().object));
   EXPECT_EQ(store().getString("game_language"), GetParam().code);
-  EXPECT_EQ(GameContext::get().language, GetParam().code);
+  EXPECT_EQ(gameOf(world())->language, GetParam().code);
   EXPECT_EQ(engine_->sceneName(), "main");
   EXPECT_EQ(object("Level").tag(), "") << "the menu was loaded again";
   frame();

@@ -53,7 +53,7 @@ TEST_P(StartingLanguageTest, ComesFromTheStoredCodeOrTheSystemLanguage) {
   if (c.stored) store().setString("game_language", *c.stored);
   load(kScene);
   EXPECT_EQ(loc().language(), c.language);
-  EXPECT_EQ(GameContext::get().language, c.language);
+  EXPECT_EQ(gameOf(world())->language, c.language);
   EXPECT_EQ(store().getString("game_language"), c.language) << "the starting language is stored";
   EXPECT_EQ(shown("Hello"), c.hello);
   EXPECT_EQ(loggedContaining("not recognized"), 0) << "an unknown start quietly gives English";
@@ -82,7 +82,7 @@ TEST_F(LocalizationTest, SettingALanguageStoresItAndRetranslatesEveryTextAtOnce)
   EXPECT_EQ(shown("Hello"), "Привет") << "no frame needed";
   EXPECT_EQ(shown("Lines"), "подумай\nдважды");
   EXPECT_EQ(store().getString("game_language"), "RU");
-  EXPECT_EQ(GameContext::get().language, "RU");
+  EXPECT_EQ(gameOf(world())->language, "RU");
   EXPECT_EQ(shown("Later"), "^Hello") << "a text never shown still holds its key";
   object("Later").setActive(true);
   frame();

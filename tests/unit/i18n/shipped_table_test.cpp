@@ -13,6 +13,7 @@
 #include "game/i18n/languages.h"
 #include "game/i18n/localization.h"
 #include "game_fixture.h"
+#include "game/settings.h"
 
 namespace pz::test {
 namespace {
@@ -77,6 +78,7 @@ class DemoScene : public GameTest {};
 
 TEST_F(DemoScene, ShowsEveryTextInEveryLanguage) {
   EngineConfig c;
+  nameEngine(Settings{}, c);
   c.assetsDir = PZ_SOURCE_DIR "/assets";
   c.dataDir = (std::filesystem::path(engine_->dataDir()) / "demo").string();
   c.render = false;

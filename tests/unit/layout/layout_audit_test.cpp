@@ -23,6 +23,7 @@
 #include "game/stages/level_select.h"
 #include "game/stages/stage_controller.h"
 #include "platform/device.h"
+#include "game/settings.h"
 
 namespace pz::test {
 namespace {
@@ -35,6 +36,7 @@ class LayoutAudit : public ::testing::Test {
     data_ = pattern;
     log().setEcho(false);
     EngineConfig c;
+    nameEngine(Settings{}, c);
     c.assetsDir = PZ_ASSET_DIR;
     c.dataDir = data_.string();
     c.audio = false;

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
+#include "game/settings.h"
 
 namespace pz::test {
 
@@ -44,6 +45,7 @@ class MenuTest : public ::testing::Test {
   void launch() {
     engine_.reset();
     EngineConfig cfg;
+    nameEngine(Settings{}, cfg);
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = (dir_ / "data").string();
     cfg.render = false;

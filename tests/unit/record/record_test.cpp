@@ -92,6 +92,7 @@ class RecordTest : public RunnerTest {
               const std::function<void(Engine&, int)>& input, const std::function<void(Engine&)>& prepare,
               const std::function<void(Engine&)>& done) {
     EngineConfig cfg;
+    nameEngine(Settings{}, cfg);
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = (dir_ / "data").string();
     cfg.cacheDir = (dir_ / "cache").string();

@@ -13,6 +13,7 @@
 #include "game/core/level.h"
 #include "game/i18n/language_table.h"
 #include "game/stages/stage_controller.h"
+#include "game/settings.h"
 
 namespace pz {
 namespace {
@@ -33,8 +34,9 @@ LanguageTable shippedTable() {
 
 std::vector<std::string> sceneNames() {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(std::string(PZ_SOURCE_DIR) + "/assets/scenes"))
-    if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  for (const char* folder : {"", "/demo"})
+    for (const auto& e : fs::directory_iterator(std::string(PZ_SOURCE_DIR) + "/assets/scenes" + folder))
+      if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -44,6 +46,7 @@ class ShippedScene : public testing::TestWithParam<std::string> {
   void SetUp() override {
     data_ = fs::temp_directory_path() / ("pz-scenes-" + GetParam() + "-" + std::to_string(::getpid()));
     EngineConfig cfg;
+    nameEngine(Settings{}, cfg);
     cfg.assetsDir = PZ_ASSET_DIR;
     cfg.dataDir = data_.string();
     cfg.render = false;

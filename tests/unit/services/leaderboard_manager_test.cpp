@@ -33,7 +33,7 @@ class ManagerTest : public ServicesTest {
   }
   void signIn() {
     store().setInt(keys::HasPlayed, 1);
-    LeaderboardManager::AuthenticateToSocialPlatform();
+    LeaderboardManager::AuthenticateToSocialPlatform(*engine_->world());
     frame();
     ASSERT_TRUE(stack->client().isAuthenticated());
   }
@@ -67,7 +67,7 @@ TEST_F(ManagerTest, ARefusedScoreLogsItsFailureAndGoesOutAgainOnceItChanges) {
 TEST_F(ManagerTest, OfflineWithoutTheNoticeObjectItSaysWhatIsMissing) {
   store().setInt(keys::HasPlayed, 1);
   device.net = Reachability::None;
-  LeaderboardManager::ShowAchievement();
+  LeaderboardManager::ShowAchievement(*engine_->world());
   frame();
   EXPECT_EQ(logged("No internet connection !"), 1);
   EXPECT_EQ(mentioned("no shown SocialPluginController"), 1);

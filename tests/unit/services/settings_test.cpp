@@ -83,6 +83,11 @@ TEST_F(SettingsFile, AMissingOrMalformedValueFallsBackToItsDefaultAndSaysSo) {
       {"an identifier one character short",
        [&](auto& j) { j["gameServiceIds"][ultimate] = "CgkIu7WQ8_wTEAIQB"; },
        [&](auto& s) { return s.gameServiceIds.at(ultimate); }, "is not 18 letters"},
+      {"a data folder name that climbs out of the system's folder",
+       [](auto& j) { j["name"] = "../Puzzlora"; }, [](auto& s) { return s.name; },
+       "name \"../Puzzlora\" is not letters, digits, spaces"},
+      {"a file stem that is a path", [](auto& j) { j["files"] = "saves/puzzlora"; },
+       [](auto& s) { return s.files; }, "files \"saves/puzzlora\" is not letters, digits"},
       {"no identifiers at all", [](auto& j) { j.erase("gameServiceIds"); },
        [&](auto& s) { return s.gameServiceIds.at(ultimate); }, "no gameServiceIds object"},
   };

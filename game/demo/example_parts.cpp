@@ -1,4 +1,4 @@
-#include "game/example/example_parts.h"
+#include "game/demo/example_parts.h"
 
 #include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"

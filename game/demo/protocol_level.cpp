@@ -1,4 +1,4 @@
-#include "game/core/protocol_level.h"
+#include "game/demo/protocol_level.h"
 
 #include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The parts of the components demo scene (assets/scenes/components_demo.json), which shows
+// The parts of the components demo scene (assets/scenes/demo/components_demo.json), which shows
 // every drag, touch, zoom and motion component at work and is what their play scripts
 // drive. Nothing here is used in a stage.
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/components/demo_parts.h"
+#include "game/demo/components_demo_parts.h"
 
 #include <cstdio>
 

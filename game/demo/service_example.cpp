@@ -1,4 +1,4 @@
-#include "game/services/example.h"
+#include "game/demo/service_example.h"
 
 #include "game/services/leaderboard_manager.h"
 #include "game/services/leaderboard_view.h"
@@ -6,7 +6,7 @@
 namespace pz {
 
 void Example::start() {
-  LeaderboardManager::AuthenticateToSocialPlatform();
+  LeaderboardManager::AuthenticateToSocialPlatform(world());
   startRoutine(postScore());
 }
 

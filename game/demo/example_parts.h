@@ -1,7 +1,7 @@
 #pragma once
 // The parts of the example scene: the smallest complete use of the engine, kept as
-// documentation for people who write levels (assets/scenes/example.json,
-// tests/scenarios/example.play).
+// documentation for people who write levels (assets/scenes/demo/example.json,
+// tests/scenarios/demo/example.play).
 #include <string>
 
 #include "engine/core/component.h"
