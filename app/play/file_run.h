@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/play/run_value.h"
+#include "app/play/headless_game.h"
 #include "app/play/runner.h"
 #include "app/play/script.h"
 #include "app/play/service_hooks.h"
@@ -124,8 +125,8 @@ class FileRun {
   int line_ = 0;
   uint32_t seed_ = 1;
   bool draw_command_ = false;  // the running command's frames are drawn
-  std::unique_ptr<Engine> engine_;
   ScriptedDevice device_;
+  HeadlessGame game_;  // after device_, which it runs on
   ServiceHooks services_;  // after device_: its reminders read that clock
   std::vector<Vec2> fingers_;
   std::map<std::string, Val> vars_;

@@ -14,7 +14,6 @@
 #include "app/play/file_run.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
-#include "game/game.h"
 #include "game/settings.h"
 
 namespace pz::play {
@@ -159,7 +158,7 @@ FileRun::FileRun(std::string file, const RunOptions& opts)
 }
 
 FileRun::~FileRun() {
-  engine_.reset();
+  game_.reset();
   std::error_code ec;
   if (!dir_.empty()) fs::remove_all(dir_, ec);
 }
@@ -211,8 +210,8 @@ int FileRun::run(const std::string& text) {
 // ------------------------------------------------------------ instance
 
 Engine& FileRun::engine() {
-  if (!engine_) launch();
-  return *engine_;
+  if (!game_.running()) launch();
+  return game_.engine();
 }
 
 void FileRun::launch() {
@@ -224,10 +223,8 @@ void FileRun::launch() {
   cfg.drawEvery = kDrawEvery;
   cfg.audio = false;  // sound state is kept all the same; no script listens for a device
   cfg.seed = seed_;
-  engine_ = std::make_unique<Engine>(cfg);
-  if (!engine_->init()) throw ScriptError{"cannot start the game: " + engine_->error()};
-  installGame(*engine_, device_);
-  services_.install(*engine_);
+  if (!game_.launch(cfg, device_)) throw ScriptError{"cannot start the game: " + game_.engine().error()};
+  services_.install(game_.engine());
   fingers_.clear();
 }
 
@@ -241,8 +238,7 @@ void FileRun::frame() {
   Engine& e = engine();
   e.setDrawAlways(draw_command_);
   e.input().setFingers(fingers_);
-  device_.advance(kFrame);
-  e.frame(kFrame);
+  game_.frame(kFrame);
 }
 
 void FileRun::frames(int n) {
@@ -271,7 +267,7 @@ void FileRun::startGame() {
 
 void FileRun::seed(const Command& c) {
   seed_ = uint32_t(c.as<SeedArgs>().seed);
-  if (engine_) engine_->random().seed(seed_);
+  if (game_.running()) game_.engine().random().seed(seed_);
 }
 
 void FileRun::key(const Command& c) {
@@ -314,15 +310,13 @@ void FileRun::load(const Command& c) {
 }
 
 void FileRun::restart(const Command&) {
-  if (engine_) engine_->quit();
-  engine_.reset();
+  game_.quit();
   launch();
   startGame();
 }
 
 void FileRun::kill(const Command&) {
-  if (engine_) engine_->abandon();
-  engine_.reset();
+  game_.abandon();
   launch();
   startGame();
 }

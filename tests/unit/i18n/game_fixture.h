@@ -14,13 +14,14 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
+#include "app/play/headless_game.h"
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
 
 namespace pz::test {
 
-class GameTest : public ::testing::Test {
+class GameTest : public ::testing::Test, protected HeadlessGame {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-i18n-XXXXXX").string();
@@ -48,9 +49,7 @@ class GameTest : public ::testing::Test {
     c.dataDir = (root_ / "data").string();
     c.render = false;
     c.audio = false;
-    engine_ = std::make_unique<Engine>(c);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device);
+    ASSERT_TRUE(HeadlessGame::launch(c, device)) << engine_->error();
   }
 
   void writeAsset(const std::string& path, std::string_view text) {
@@ -106,7 +105,6 @@ class GameTest : public ::testing::Test {
   static int loggedContaining(std::string_view text) { return log().countContaining(text); }
 
   ScriptedDevice device;
-  std::unique_ptr<Engine> engine_;
 
  private:
   std::filesystem::path root_;

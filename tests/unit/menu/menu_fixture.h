@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
+#include "app/play/headless_game.h"
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
@@ -20,7 +21,7 @@
 
 namespace pz::test {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public ::testing::Test, protected HeadlessGame {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-menu-XXXXXX").string();
@@ -48,9 +49,7 @@ class MenuTest : public ::testing::Test {
     cfg.dataDir = (dir_ / "data").string();
     cfg.render = false;
     cfg.audio = false;
-    engine_ = std::make_unique<Engine>(cfg);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device);
+    ASSERT_TRUE(HeadlessGame::launch(cfg, device)) << engine_->error();
   }
   void restart() {
     engine_->quit();
@@ -64,10 +63,7 @@ class MenuTest : public ::testing::Test {
     frame();
   }
 
-  void frame() {
-    device.advance(1.0 / 60);
-    engine_->frame(1.f / 60);
-  }
+  void frame() { HeadlessGame::frame(1.f / 60, 1.0 / 60); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -109,7 +105,6 @@ class MenuTest : public ::testing::Test {
   static int logged(std::string_view line) { return log().countEqual(line); }
 
   ScriptedDevice device;
-  std::unique_ptr<Engine> engine_;
 
  private:
   std::filesystem::path dir_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/play/headless_game.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
@@ -19,7 +20,7 @@
 
 namespace pz::test {
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public ::testing::Test, protected HeadlessGame {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-services-XXXXXX").string();
@@ -47,9 +48,7 @@ class ServicesTest : public ::testing::Test {
     cfg.cacheDir = cacheDir;
     cfg.render = render;
     cfg.audio = false;
-    engine_ = std::make_unique<Engine>(cfg);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device);
+    ASSERT_TRUE(HeadlessGame::launch(cfg, device)) << engine_->error();
   }
 
   // Loads a shipped scene and runs its first frame.
@@ -68,10 +67,7 @@ class ServicesTest : public ::testing::Test {
     frame();
   }
 
-  void frame() {
-    device.advance(1.0 / 60);
-    engine_->frame(1.f / 60);
-  }
+  void frame() { HeadlessGame::frame(1.f / 60, 1.0 / 60); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -112,7 +108,6 @@ class ServicesTest : public ::testing::Test {
   std::filesystem::path dir() const { return dir_; }
 
   ScriptedDevice device;
-  std::unique_ptr<Engine> engine_;
 
  private:
   std::filesystem::path dir_;
