@@ -104,6 +104,7 @@ class FileRun {
   // ---- values (run_values.cpp)
   Val member(const MemberRef& m);
   Val query(const ObjectQuery& q);
+  Val countOn(const ObjectQuery& q);
   Val engineWord(EngineWord wd);
   int logCount(const std::string& text, bool containing);
   Val eval(const Value& value);

@@ -15,7 +15,9 @@ Val FileRun::member(const MemberRef& m) {
   return step(owner, {StepKind::Field, m.name});
 }
 
-Val FileRun::query(const ObjectQuery& q) {
+// routines: what runs on a component, or on all of an object's; copies: what a template
+// spawned and still lives (none for a null reference).
+Val FileRun::countOn(const ObjectQuery& q) {
   if (q.property == ObjectProperty::Routines) {
     Val v = resolve(q.target);
     if (v.kind == Val::Kind::Component && v.comp) return Val::num(v.comp->routineCount());
@@ -29,6 +31,11 @@ Val FileRun::query(const ObjectQuery& q) {
     ObjRef obj = v.kind == Val::Kind::Component && v.comp ? v.comp->gameObject() : v.obj;
     return Val::num(obj ? world().liveCopies(obj) : 0);
   }
+  return {};
+}
+
+Val FileRun::query(const ObjectQuery& q) {
+  if (q.property == ObjectProperty::Routines || q.property == ObjectProperty::Copies) return countOn(q);
   ObjRef obj = resolveObject(q.target);
   World& w = world();
   switch (q.property) {
