@@ -4,12 +4,14 @@
 
 #include "engine/core/parts/register.h"
 #include "engine/core/parts/visuals.h"
+#include "engine/physics/physics_world.h"
 
 namespace pz::test {
 namespace {
 
 const FieldInfo& fieldOf(const char* cls, const char* name) {
   registerEngineParts();
+  registerPhysicsParts();
   const ClassInfo* info = ClassRegistry::get().find(cls);
   EXPECT_NE(info, nullptr) << cls;
   const FieldInfo* f = info ? info->field(name) : nullptr;
@@ -69,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "colours are written #rrggbb or #rrggbbaa, found \"\""},
         TextCase{"Label", "align", "right", ""},
         TextCase{"Label", "align", "Left", "align is left, center or right, not \"Left\""},
+        TextCase{"Body", "type", "wobbly", "type is static, kinematic or dynamic, not \"wobbly\""},
+        TextCase{"Body", "shape", "circle", ""},
         // Any other text is only a text.
         TextCase{"Label", "text", "red", ""}, TextCase{"Image", "picture", "#fff", ""}));
 
