@@ -14,14 +14,14 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
-#include "app/play/headless_game.h"
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "tests/unit/scene_test.h"
 
 namespace pz::test {
 
-class GameTest : public ::testing::Test, protected HeadlessGame {
+class GameTest : public SceneTest {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-i18n-XXXXXX").string();
@@ -64,44 +64,8 @@ class GameTest : public ::testing::Test, protected HeadlessGame {
     frame();
   }
 
-  void frame() { engine_->frame(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
+  void frame() override { engine_->frame(); }
 
-  World& world() { return *engine_->world(); }
-  Store& store() { return engine_->store(); }
-
-  // The one object of that name, shown or hidden.
-  ObjRef object(const std::string& name) {
-    ObjRef found;
-    for (ObjRef r : world().allObjects())
-      if (r.name() == name) {
-        EXPECT_FALSE(found) << "two objects named " << name;
-        found = r;
-      }
-    EXPECT_TRUE(found) << "no object named " << name;
-    return found;
-  }
-
-  template <class T>
-  T& part(const std::string& objectName) {
-    T* c = object(objectName).template component<T>();
-    EXPECT_NE(c, nullptr) << objectName << " has no " << T::className();
-    static T none;
-    return c ? *c : none;
-  }
-
-  // A finger presses on the object's centre in one frame and lifts in the next.
-  void tap(ObjRef o) {
-    Vec2 p = engine_->view().toScreen(o.worldPosition());
-    engine_->input().setFingers({p});
-    frame();
-    engine_->input().setFingers({});
-    frame();
-  }
-
-  static int logged(std::string_view line) { return log().countEqual(line); }
   static int loggedContaining(std::string_view text) { return log().countContaining(text); }
 
   ScriptedDevice device;
