@@ -14,6 +14,16 @@ class HeadlessGame {
  public:
   static constexpr float kFrame = 1.f / 60.f;
 
+  // An engine that neither draws nor sounds, over those folders: what a unit test runs.
+  static EngineConfig quiet(std::string assetsDir, std::string dataDir) {
+    EngineConfig c;
+    c.assetsDir = std::move(assetsDir);
+    c.dataDir = std::move(dataDir);
+    c.render = false;
+    c.audio = false;
+    return c;
+  }
+
   // Starts the engine of `config` (never a window) with the game installed on `phone`, which
   // must outlive the run; false, with engine().error() saying why, when it cannot start.
   bool launch(EngineConfig config, ScriptedDevice& phone);

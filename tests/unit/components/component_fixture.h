@@ -34,12 +34,7 @@ class ComponentTest : public ::testing::Test, protected HeadlessGame {
     dir_ = pattern;
     log().setEcho(false);
     log().clearLines();
-    EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.render = false;
-    cfg.audio = false;
-    ASSERT_TRUE(launch(cfg, device_)) << engine_->error();
+    ASSERT_TRUE(launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device_)) << engine_->error();
   }
 
   void TearDown() override {

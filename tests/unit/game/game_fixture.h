@@ -44,12 +44,7 @@ class GameTest : public ::testing::Test, protected HeadlessGame {
   }
 
   void launch() {
-    EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.render = false;
-    cfg.audio = false;
-    ASSERT_TRUE(HeadlessGame::launch(cfg, device_)) << engine_->error();
+    ASSERT_TRUE(HeadlessGame::launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device_)) << engine_->error();
   }
 
   // Quits as the player would (store flushed) and launches again over the same folder.

@@ -44,12 +44,7 @@ class GameTest : public SceneTest {
   // A new game over the same store, as after quitting and starting again.
   void launch() {
     engine_.reset();
-    EngineConfig c;
-    c.assetsDir = (root_ / "assets").string();
-    c.dataDir = (root_ / "data").string();
-    c.render = false;
-    c.audio = false;
-    ASSERT_TRUE(HeadlessGame::launch(c, device)) << engine_->error();
+    ASSERT_TRUE(HeadlessGame::launch(quiet((root_ / "assets").string(), (root_ / "data").string()), device)) << engine_->error();
   }
 
   void writeAsset(const std::string& path, std::string_view text) {

@@ -44,12 +44,7 @@ class MenuTest : public SceneTest {
   // A new game over the same store, as after quitting and opening the app again.
   void launch() {
     engine_.reset();
-    EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.render = false;
-    cfg.audio = false;
-    ASSERT_TRUE(HeadlessGame::launch(cfg, device)) << engine_->error();
+    ASSERT_TRUE(HeadlessGame::launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device)) << engine_->error();
   }
   void restart() {
     engine_->quit();

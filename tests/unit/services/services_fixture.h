@@ -42,12 +42,9 @@ class ServicesTest : public ::testing::Test, protected HeadlessGame {
   void launch(bool render = false, const std::string& cacheDir = "") {
     if (engine_) engine_->quit();
     engine_.reset();
-    EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
+    EngineConfig cfg = quiet(PZ_ASSET_DIR, (dir_ / "data").string());
     cfg.cacheDir = cacheDir;
     cfg.render = render;
-    cfg.audio = false;
     ASSERT_TRUE(HeadlessGame::launch(cfg, device)) << engine_->error();
   }
 
