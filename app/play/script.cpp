@@ -366,6 +366,9 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+// Block words a typo may have meant; the full list of commands stays the commands.
+constexpr std::array<std::string_view, 2> kBlockWordsForHints{"repeat", "end"};
+
 std::string unknownCommand(std::string_view word) {
   const CommandSyntax* closest = nullptr;
   std::size_t best = 3;
@@ -375,6 +378,12 @@ std::string unknownCommand(std::string_view word) {
       best = d;
       closest = &syntax;
     }
+  }
+  for (std::string_view block : kBlockWordsForHints) {
+    const std::size_t d = editDistance(word, block);
+    if (d < best)
+      return "unknown command '" + std::string(word) + "'; did you mean '" + std::string(block) +
+             "'?";
   }
   std::string out = "unknown command '" + std::string(word) + "'";
   if (closest != nullptr) return out + "; did you mean '" + std::string(closest->word) + "'?";
@@ -395,6 +404,146 @@ Command parseLine(const LexedLine& lexed, int line, const std::set<std::string>&
   return Command{parsed.kind, std::move(parsed.args), line, lexed.code};
 }
 
+// More than this after repeats are unrolled is a slip of a count, not a test, and would
+// only eat memory and time before the first frame ran.
+constexpr std::size_t kMostSteps = 100000;
+
+struct SourceLine {
+  int line = 0;
+  std::string text;
+};
+
+struct RepeatHead {
+  int count = 1;
+  std::string counter;  // empty: the body has no numbered places
+  std::int64_t from = 1;
+};
+
+RepeatHead repeatHead(const LexedLine& lexed, const std::set<std::string>& variables) {
+  LineParser p(lexed.tokens, 1, variables);
+  p.setUsage("repeat N [as NAME [from START]]");
+  RepeatHead out;
+  out.count = p.positiveCount("repeat count");
+  if (p.peek() == "as") {
+    p.take("as");
+    out.counter = p.identifier("counter name");
+    if (p.peek() == "from") {
+      p.take("from");
+      out.from = p.integer("counter start");
+      if (out.from < -1'000'000'000 || out.from > 1'000'000'000) {
+        p.fail("counter start " + std::to_string(out.from) +
+               " is out of range; at most 1000000000 either way");
+      }
+    }
+  }
+  p.finish();
+  return out;
+}
+
+// {NAME}, {NAME+K} and {NAME-K} become the counter's value (K: up to nine digits); any other
+// brace is left for the line's own parser to judge.
+std::string numbered(std::string_view text, std::string_view name, std::int64_t value) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '{' && text.substr(i + 1, name.size()) == name) {
+      std::size_t j = i + 1 + name.size();
+      std::int64_t v = value;
+      if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+        const bool plus = text[j++] == '+';
+        std::int64_t k = 0;
+        const std::size_t digits = j;
+        while (j < text.size() && j - digits < 9 && isDigit(text[j]))
+          k = k * 10 + (text[j++] - '0');
+        if (j == digits) j = text.size();  // no digits: not a numbered place
+        v = plus ? value + k : value - k;
+      }
+      if (j < text.size() && text[j] == '}') {
+        out += std::to_string(v);
+        i = j + 1;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+// Reads lines in order into commands, unrolling repeat blocks; a ScriptSyntaxError leaves
+// the line it is about in line().
+class ScriptReader {
+ public:
+  void read(const std::vector<SourceLine>& block) {
+    for (std::size_t i = 0; i < block.size(); ++i) {
+      line_ = block[i].line;
+      const LexedLine lexed = lexLine(block[i].text);
+      if (!lexed.error.empty()) throw ScriptSyntaxError(oneLine(lexed.error));
+      if (lexed.tokens.empty()) continue;
+      const std::string& word = lexed.tokens.front().raw;
+      if (word == "end") throw ScriptSyntaxError("end without a repeat before it");
+      if (word != "repeat") {
+        take(parseLine(lexed, line_, variables_));
+        continue;
+      }
+      const RepeatHead head = repeatHead(lexed, variables_);
+      const std::size_t close = matchingEnd(block, i);
+      const std::vector<SourceLine> body(block.begin() + std::ptrdiff_t(i) + 1,
+                                         block.begin() + std::ptrdiff_t(close));
+      for (int n = 0; n < head.count; ++n) {
+        countStep();
+        if (head.counter.empty()) {
+          read(body);
+          continue;
+        }
+        std::vector<SourceLine> copy = body;
+        for (SourceLine& l : copy) l.text = numbered(l.text, head.counter, head.from + n);
+        read(copy);
+      }
+      i = close;
+    }
+  }
+
+  int line() const { return line_; }
+  std::vector<Command>& commands() { return commands_; }
+
+ private:
+  // The `end` closing the repeat at `open`; nested repeats close first.
+  std::size_t matchingEnd(const std::vector<SourceLine>& block, std::size_t open) {
+    int depth = 0;
+    for (std::size_t j = open + 1; j < block.size(); ++j) {
+      const LexedLine l = lexLine(block[j].text);
+      if (l.tokens.empty()) continue;
+      if (l.tokens.front().raw == "repeat") ++depth;
+      if (l.tokens.front().raw != "end") continue;
+      if (depth-- > 0) continue;
+      if (l.tokens.size() > 1) {
+        line_ = block[j].line;
+        throw ScriptSyntaxError(
+            oneLine("unexpected '" + l.tokens[1].raw + "' after the arguments; expected: end"));
+      }
+      return j;
+    }
+    throw ScriptSyntaxError("repeat without an end; expected a line 'end' closing the block");
+  }
+
+  void take(Command command) {
+    countStep();
+    if (command.kind == CommandKind::Let) variables_.insert(command.as<LetArgs>().name);
+    commands_.push_back(std::move(command));
+  }
+
+  void countStep() {
+    if (++steps_ > kMostSteps) {
+      throw ScriptSyntaxError("the repeats make more than " + std::to_string(kMostSteps) +
+                              " commands; expected a smaller repeat count");
+    }
+  }
+
+  std::vector<Command> commands_;
+  std::set<std::string> variables_;
+  std::size_t steps_ = 0;
+  int line_ = 0;
+};
 }  // namespace
 
 std::string ParseError::toString() const {
@@ -403,29 +552,24 @@ std::string ParseError::toString() const {
 
 ParseResult parseScript(std::string_view text, std::string fileName) {
   ParseResult result;
-  std::set<std::string> variables;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  int line = 0;
+  std::vector<SourceLine> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string_view source = text.substr(start, end - start);
     start = end + 1;
-    ++line;
     if (source.ends_with('\r')) source.remove_suffix(1);
-    const LexedLine lexed = lexLine(source);
-    try {
-      if (!lexed.error.empty()) throw ScriptSyntaxError(oneLine(lexed.error));
-      if (lexed.tokens.empty()) continue;
-      Command command = parseLine(lexed, line, variables);
-      if (command.kind == CommandKind::Let) variables.insert(command.as<LetArgs>().name);
-      result.commands.push_back(std::move(command));
-    } catch (const ScriptSyntaxError& e) {
-      result.commands.clear();
-      result.error = ParseError{std::move(fileName), line, e.what()};
-      return result;
-    }
+    lines.push_back({int(lines.size()) + 1, std::string(source)});
   }
+  ScriptReader reader;
+  try {
+    reader.read(lines);
+  } catch (const ScriptSyntaxError& e) {
+    result.error = ParseError{std::move(fileName), reader.line(), e.what()};
+    return result;
+  }
+  result.commands = std::move(reader.commands());
   return result;
 }
 

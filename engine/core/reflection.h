@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,13 +27,33 @@ class Component;
 // Data: free-form scene data (animation clips) that the class checks itself.
 enum class FieldType { Int, Float, Bool, String, Vec3, Object, Component, Data };
 
+// A field's value with its type: the alternative at index FieldType.
+using FieldValue = std::variant<int, float, bool, std::string, Vec3, ObjRef, CRef<Component>, nlohmann::json>;
+
+// What a text field holds beyond any text.
+enum class TextKind {
+  Any,
+  Colour,        // #rrggbb or #rrggbbaa
+  ColourOrNone,  // a colour, or "" for none
+  Word,          // one of FieldInfo::words
+};
+
 struct FieldInfo {
   std::string name;
   FieldType type = FieldType::Int;
   // For component references: the class the target must be (or derive from); "" for any.
   std::string refClass;
+  // For texts: colours and words are checked by what they are, wherever they are written.
+  TextKind text = TextKind::Any;
+  std::vector<std::string> words;
   // Address of the field inside a component of this class.
   std::function<void*(Component&)> address;
+
+  FieldValue get(Component& c) const;
+  // Writes the value; false (and nothing written) when it is not of the field's type.
+  bool set(Component& c, FieldValue value) const;
+  // "" when `value` may be this text field's value, else what is wrong with it.
+  std::string refuse(const std::string& value) const;
 };
 
 struct HandlerInfo {
@@ -110,6 +131,21 @@ class ClassBuilder {
       f.refClass = IsCRef<M>::Target::className();
     } else static_assert(sizeof(M) == 0, "unsupported field type");
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // A text field holding a colour; `mayBeNone`: "" too, for no colour at all.
+  template <class Owner>
+  ClassBuilder& colour(const std::string& name, std::string Owner::*member, bool mayBeNone = false) {
+    field(name, member);
+    info_.fields.back().text = mayBeNone ? TextKind::ColourOrNone : TextKind::Colour;
+    return *this;
+  }
+  // A text field holding one of a few words.
+  template <class Owner>
+  ClassBuilder& word(const std::string& name, std::string Owner::*member, std::vector<std::string> words) {
+    field(name, member);
+    info_.fields.back().text = TextKind::Word;
+    info_.fields.back().words = std::move(words);
     return *this;
   }
   // A field reached by a function rather than a member (an element of an array).

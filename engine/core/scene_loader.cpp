@@ -287,6 +287,69 @@ class Loader {
     return nullptr;
   }
 
+  // A template instance expanded: the template's body with the instance's params, overrides,
+  // additions and own keys on top; where its parts came from; the scope of the ids inside.
+  struct Expansion {
+    json body;
+    std::string templateName;
+    Origin where;
+    std::string innerScope;
+  };
+
+  Expansion expandTemplate(const json& src, const Origin& o, const std::string& scope) {
+    std::string tname = src["use"].is_string() ? src["use"].get<std::string>() : "";
+    auto it = templates_.find(tname);
+    if (it == templates_.end()) fail(o, "/use", "no template named " + tname);
+    if (std::find(expanding_.begin(), expanding_.end(), tname) != expanding_.end())
+      fail(o, "/use", "template " + tname + " uses itself");
+    json body = it->second.first;
+    if (!body.is_object()) fail(it->second.second, "", "a template is one object");
+    if (src.contains("params")) {
+      // "{NAME}" in any text of the template becomes the instance's value.
+      if (!src["params"].is_object()) fail(o, "/params", "must map names to texts or numbers");
+      std::vector<std::pair<std::string, std::string>> params;
+      for (auto& [k, v] : src["params"].items()) {
+        if (!v.is_string() && !v.is_number_integer()) fail(o, "/params/" + k, "a parameter is a text or an integer");
+        params.push_back({"{" + k + "}", v.is_string() ? v.get<std::string>() : std::to_string(v.get<long long>())});
+      }
+      substitute(body, params);
+    }
+    std::string instId = src.value("id", "");
+    if (instId.empty()) fail(o, "", "a template instance needs an id (it scopes the ids inside)");
+    if (src.contains("set")) {
+      if (!src["set"].is_object()) fail(o, "/set", "must be an object of overrides");
+      for (auto& [k, v] : src["set"].items()) applyOverride(body, k, v, o);
+    }
+    if (src.contains("add")) {
+      // Adds components and children to objects inside the template.
+      if (!src["add"].is_object()) fail(o, "/add", "must map inner ids to {\"components\", \"children\"}");
+      for (auto& [inner, what] : src["add"].items()) {
+        json* target = findById(body, inner);
+        if (!target) fail(o, "/add/" + inner, "the template has no object with id " + inner);
+        if (!what.is_object()) fail(o, "/add/" + inner, "must be {\"components\": [...], \"children\": [...]}");
+        for (auto& [wk, wv] : what.items()) {
+          if ((wk != "components" && wk != "children") || !wv.is_array())
+            fail(o, "/add/" + inner + "/" + wk, "only lists of components and children can be added");
+          for (const auto& item : wv) (*target)[wk].push_back(item);
+        }
+      }
+    }
+    for (auto& [k, v] : src.items()) {
+      if (k == "use" || k == "set" || k == "add" || k == "params") continue;
+      if (k == "children") {
+        for (const auto& ch : v) body["children"].push_back(ch);
+      } else if (k == "components") {
+        for (const auto& c : v) body["components"].push_back(c);
+      } else {
+        body[k] = v;
+      }
+    }
+    if (!src.contains("name") && !body.contains("name")) body["name"] = instId;
+    body.erase("id");
+    return {std::move(body), tname, {it->second.second.file, it->second.second.path + " (as " + o.at() + ")"},
+            scope + instId + ":"};
+  }
+
   ObjRef makeObject(const json& srcNode, const Origin& o, ObjRef parent, const std::string& scope,
                     const Origin& instanceOrigin) {
     if (!srcNode.is_object()) fail(o, "", "an object is a JSON object");
@@ -299,80 +362,23 @@ class Loader {
     } deeper{objectDepth_};
     // Only a template instance builds a new node; any other object is read where it lies, so
     // a deep tree is never copied level by level.
-    json expanded;
-    const json* nodeAt = &srcNode;
-    const json& src = srcNode;
-    Origin where = o;
-    std::string innerScope = scope;
-    std::string expandingNow;
+    if (!srcNode.contains("use")) return buildObject(srcNode, o, parent, scope, instanceOrigin);
+    Expansion e = expandTemplate(srcNode, o, scope);
+    expanding_.push_back(e.templateName);
     struct Pop {
       std::vector<std::string>& v;
-      const std::string& name;
-      ~Pop() {
-        if (!name.empty()) v.pop_back();
-      }
-    } pop{expanding_, expandingNow};
-    if (src.contains("use")) {
-      // A template instance: the template's body with this node's keys and overrides on top.
-      std::string tname = src["use"].is_string() ? src["use"].get<std::string>() : "";
-      auto it = templates_.find(tname);
-      if (it == templates_.end()) fail(o, "/use", "no template named " + tname);
-      if (std::find(expanding_.begin(), expanding_.end(), tname) != expanding_.end())
-        fail(o, "/use", "template " + tname + " uses itself");
-      json body = it->second.first;
-      if (!body.is_object()) fail(it->second.second, "", "a template is one object");
-      if (src.contains("params")) {
-        // "{NAME}" in any text of the template becomes the instance's value.
-        if (!src["params"].is_object()) fail(o, "/params", "must map names to texts or numbers");
-        std::vector<std::pair<std::string, std::string>> params;
-        for (auto& [k, v] : src["params"].items()) {
-          if (!v.is_string() && !v.is_number_integer()) fail(o, "/params/" + k, "a parameter is a text or an integer");
-          params.push_back({"{" + k + "}", v.is_string() ? v.get<std::string>() : std::to_string(v.get<long long>())});
-        }
-        substitute(body, params);
-      }
-      std::string instId = src.value("id", "");
-      if (instId.empty()) fail(o, "", "a template instance needs an id (it scopes the ids inside)");
-      if (src.contains("set")) {
-        if (!src["set"].is_object()) fail(o, "/set", "must be an object of overrides");
-        for (auto& [k, v] : src["set"].items()) applyOverride(body, k, v, o);
-      }
-      if (src.contains("add")) {
-        // Adds components and children to objects inside the template.
-        if (!src["add"].is_object()) fail(o, "/add", "must map inner ids to {\"components\", \"children\"}");
-        for (auto& [inner, what] : src["add"].items()) {
-          json* target = findById(body, inner);
-          if (!target) fail(o, "/add/" + inner, "the template has no object with id " + inner);
-          if (!what.is_object()) fail(o, "/add/" + inner, "must be {\"components\": [...], \"children\": [...]}");
-          for (auto& [wk, wv] : what.items()) {
-            if ((wk != "components" && wk != "children") || !wv.is_array())
-              fail(o, "/add/" + inner + "/" + wk, "only lists of components and children can be added");
-            for (const auto& item : wv) (*target)[wk].push_back(item);
-          }
-        }
-      }
-      for (auto& [k, v] : src.items()) {
-        if (k == "use" || k == "set" || k == "add" || k == "params") continue;
-        if (k == "children") {
-          for (const auto& ch : v) body["children"].push_back(ch);
-        } else if (k == "components") {
-          for (const auto& c : v) body["components"].push_back(c);
-        } else {
-          body[k] = v;
-        }
-      }
-      if (!src.contains("name") && !body.contains("name")) body["name"] = instId;
-      body.erase("id");
-      expanding_.push_back(tname);
-      expandingNow = tname;  // popped when this object is done
-      expanded = std::move(body);
-      nodeAt = &expanded;
-      where = {it->second.second.file, it->second.second.path + " (as " + o.at() + ")"};
-      innerScope = scope + instId + ":";
-      registerId(instId, scope, o);
-      pendingIdObject_ = scope + instId;
-    }
-    const json& node = *nodeAt;
+      ~Pop() { v.pop_back(); }
+    } pop{expanding_};
+    const std::string instId = srcNode.value("id", "");
+    registerId(instId, scope, o);
+    pendingIdObject_ = scope + instId;
+    return buildObject(e.body, e.where, parent, e.innerScope, instanceOrigin);
+  }
+
+  // One object from its node (a template instance's already expanded), with its components
+  // and children.
+  ObjRef buildObject(const json& node, const Origin& where, ObjRef parent, const std::string& innerScope,
+                     const Origin& instanceOrigin) {
     static const std::set<std::string> keys = {"id",    "name",  "tag",        "active",   "pos",
                                                "scale", "rot",   "layer",      "components", "children",
                                                "template", "comment"};
@@ -456,41 +462,45 @@ class Loader {
 
   void setField(Component& c, const FieldInfo& f, const json& v, const Origin& o, const std::string& at,
                 const std::string& scope) {
-    void* p = f.address(c);
-    auto want = [&](bool ok, const char* what) {
-      if (!ok) fail(o, at, std::string("expected ") + what + ", found " + v.dump());
-    };
-    switch (f.type) {
+    if (f.type == FieldType::Object || f.type == FieldType::Component) {
+      if (v.is_null()) return;
+      want(v.is_string() && v.get<std::string>().size() > 1 && v.get<std::string>()[0] == '#', v, o, at,
+           "a reference \"#id\", \"#?id\" (may be absent) or \"#id/Class\"");
+      refs_.push_back({&c, &f, v.get<std::string>(), scope, {o.file, o.path + at}});
+      return;
+    }
+    f.set(c, readValue(f.type, v, o, at));
+  }
+
+  static void want(bool ok, const json& v, const Origin& o, const std::string& at, const char* what) {
+    if (!ok) fail(o, at, std::string("expected ") + what + ", found " + v.dump());
+  }
+
+  // A scene's value for a field of that type; references are wired once every object exists.
+  static FieldValue readValue(FieldType type, const json& v, const Origin& o, const std::string& at) {
+    switch (type) {
       case FieldType::Int:
-        want(v.is_number_integer(), "an integer");
-        want(v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX, "an integer that fits 32 bits");
-        *static_cast<int*>(p) = v.get<int>();
-        break;
+        want(v.is_number_integer(), v, o, at, "an integer");
+        want(v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX, v, o, at,
+             "an integer that fits 32 bits");
+        return v.get<int>();
       case FieldType::Float:
-        *static_cast<float*>(p) = readFloat(v, o, at, kMaxCoordinate);
-        break;
+        return readFloat(v, o, at, kMaxCoordinate);
       case FieldType::Bool:
-        want(v.is_boolean(), "true or false");
-        *static_cast<bool*>(p) = v.get<bool>();
-        break;
+        want(v.is_boolean(), v, o, at, "true or false");
+        return v.get<bool>();
       case FieldType::String:
-        want(v.is_string(), "a string");
-        *static_cast<std::string*>(p) = v.get<std::string>();
-        break;
+        want(v.is_string(), v, o, at, "a string");
+        return v.get<std::string>();
       case FieldType::Vec3:
-        *static_cast<Vec3*>(p) = readVec(v, o, at, {}, false);
-        break;
+        return readVec(v, o, at, {}, false);
       case FieldType::Data:
-        *static_cast<json*>(p) = v;
-        break;
+        return v;
       case FieldType::Object:
       case FieldType::Component:
-        if (v.is_null()) break;
-        want(v.is_string() && v.get<std::string>().size() > 1 && v.get<std::string>()[0] == '#',
-             "a reference \"#id\", \"#?id\" (may be absent) or \"#id/Class\"");
-        refs_.push_back({&c, &f, v.get<std::string>(), scope, {o.file, o.path + at}});
         break;
     }
+    fail(o, at, "a reference is wired, not read");
   }
 
   ObjRef lookup(const std::string& id, const std::string& scope) const {
@@ -519,7 +529,7 @@ class Loader {
       if (!obj) fail(r.origin, "", "missing target: no object with id " + body);
       if (r.field->type == FieldType::Object) {
         if (!cls.empty()) fail(r.origin, "", "an object field takes \"#id\" without a class");
-        *static_cast<ObjRef*>(r.field->address(*r.comp)) = obj;
+        r.field->set(*r.comp, obj);
         continue;
       }
       std::string want = cls.empty() ? r.field->refClass : cls;
@@ -532,7 +542,7 @@ class Loader {
       if (!found)
         fail(r.origin, "", "missing target: object " + body + " has no " + (want.empty() ? "component" : want) +
                                (want.empty() || want == r.field->refClass ? "" : " of kind " + r.field->refClass));
-      *static_cast<CRef<Component>*>(r.field->address(*r.comp)) = CRef<Component>(world_.get(), found->id());
+      r.field->set(*r.comp, CRef<Component>(world_.get(), found->id()));
     }
   }
 
@@ -553,10 +563,8 @@ class Loader {
       }
       for (const FieldInfo& f : c->classInfo().fields) {
         if (f.type != FieldType::String) continue;
-        const std::string& v = *static_cast<std::string*>(f.address(*c));
-        Color col;
-        if ((f.name == "color" || f.name == "background" || (f.name == "outline" && !v.empty())) && !parseColor(v, col))
-          fail(o, "/" + f.name, "colours are written #rrggbb or #rrggbbaa, found \"" + v + "\"");
+        const std::string v = std::get<std::string>(f.get(*c));
+        if (std::string why = f.refuse(v); !why.empty()) fail(o, "/" + f.name, why);
         if (f.name == "picture" && !v.empty() && opts_.pictureExists && !opts_.pictureExists(v))
           fail(o, "/picture", "no picture named " + v);
       }

@@ -15,7 +15,8 @@ class Body : public Component {
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
     Component::reflect(b);
-    b.field("type", &Body::type).field("shape", &Body::shape).field("size", &Body::size);
+    b.word("type", &Body::type, {"static", "kinematic", "dynamic"}).word("shape", &Body::shape, {"box", "circle"});
+    b.field("size", &Body::size);
     b.field("radius", &Body::radius).field("offset", &Body::offset).field("sensor", &Body::sensor);
     b.field("gravityScale", &Body::gravityScale).field("velocity", &Body::velocity);
     b.field("fixedRotation", &Body::fixedRotation).field("bounce", &Body::bounce);

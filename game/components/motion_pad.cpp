@@ -180,13 +180,13 @@ const bool registered = [] {
   ClassBuilder<PadKey>("PadKey")
       .base<Component>()
       .field("job", &PadKey::job)
-      .field("color", &PadKey::color)
+      .colour("color", &PadKey::color)
       .field("lit", &PadKey::lit)
       .check(checkJob)
       .add();
   ClassBuilder<MotionFreeToggle>("MotionFreeToggle")
       .base<Component>()
-      .field("color", &MotionFreeToggle::color)
+      .colour("color", &MotionFreeToggle::color)
       .field("lit", &MotionFreeToggle::lit)
       .add();
   return true;

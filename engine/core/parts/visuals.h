@@ -7,7 +7,7 @@
 
 namespace pz {
 
-// "#rrggbb" or "#rrggbbaa"; anything else reads as white and is caught by the loader.
+// "#rrggbb" or "#rrggbbaa"; anything else reads as white, and a colour field refuses it.
 bool parseColor(const std::string& text, Color& out);
 
 // A picture from the art set ("emoji:1f600" or one of our own SVG names).
@@ -17,7 +17,7 @@ class Image : public Component {
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
     Component::reflect(b);
-    b.field("picture", &Image::picture).field("size", &Image::size).field("color", &Image::color);
+    b.field("picture", &Image::picture).field("size", &Image::size).colour("color", &Image::color);
     b.field("alpha", &Image::alpha).field("raycast", &Image::raycast).field("flipX", &Image::flipX);
   }
   bool hitTest(Vec3 p) const override;
@@ -36,9 +36,9 @@ class Panel : public Component {
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
     Component::reflect(b);
-    b.field("size", &Panel::size).field("radius", &Panel::radius).field("color", &Panel::color);
+    b.field("size", &Panel::size).field("radius", &Panel::radius).colour("color", &Panel::color);
     b.field("alpha", &Panel::alpha).field("raycast", &Panel::raycast);
-    b.field("outline", &Panel::outline).field("outlineWidth", &Panel::outlineWidth);
+    b.colour("outline", &Panel::outline, true).field("outlineWidth", &Panel::outlineWidth);
   }
   bool hitTest(Vec3 p) const override;
   Vec3 size{1, 1, 0};
@@ -57,8 +57,9 @@ class Label : public Component {
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
     Component::reflect(b);
-    b.field("text", &Label::text).field("fontSize", &Label::fontSize).field("color", &Label::color);
-    b.field("width", &Label::width).field("align", &Label::align).field("bold", &Label::bold);
+    b.field("text", &Label::text).field("fontSize", &Label::fontSize).colour("color", &Label::color);
+    b.field("width", &Label::width).word("align", &Label::align, {"left", "center", "right"});
+    b.field("bold", &Label::bold);
     b.field("alpha", &Label::alpha).field("fit", &Label::fit);
   }
   std::string text;
@@ -119,7 +120,7 @@ class Camera : public Component {
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
     Component::reflect(b);
-    b.field("size", &Camera::size).field("background", &Camera::background);
+    b.field("size", &Camera::size).colour("background", &Camera::background);
   }
   float size = 5;
   std::string background = "#f4efe6";

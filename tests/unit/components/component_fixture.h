@@ -15,18 +15,17 @@
 #include "engine/log/log.h"
 #include "engine/physics/body.h"
 #include "engine/runtime/engine.h"
+#include "app/play/headless_game.h"
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
-#include "game/settings.h"
 
 namespace pz::test {
 
 namespace fs = std::filesystem;
 
-class ComponentTest : public ::testing::Test {
+class ComponentTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
   static constexpr float kStep = Time::kFixedStep;
 
   void SetUp() override {
@@ -35,15 +34,7 @@ class ComponentTest : public ::testing::Test {
     dir_ = pattern;
     log().setEcho(false);
     log().clearLines();
-    EngineConfig cfg;
-    nameEngine(Settings{}, cfg);
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.render = false;
-    cfg.audio = false;
-    engine_ = std::make_unique<Engine>(cfg);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device_);
+    ASSERT_TRUE(launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device_)) << engine_->error();
   }
 
   void TearDown() override {
@@ -78,8 +69,7 @@ class ComponentTest : public ::testing::Test {
   // One frame of dt seconds with the fingers as they are now.
   void frame(float dt = kFrame) {
     engine_->input().setFingers(fingers_);
-    device_.advance(dt);
-    engine_->frame(dt);
+    HeadlessGame::frame(dt);
   }
   void frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) frame(dt);
@@ -117,7 +107,6 @@ class ComponentTest : public ::testing::Test {
 
   fs::path dir_;
   ScriptedDevice device_;
-  std::unique_ptr<Engine> engine_;
   std::vector<Vec2> fingers_;
 };
 

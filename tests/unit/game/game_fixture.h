@@ -14,18 +14,17 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
+#include "app/play/headless_game.h"
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
-#include "game/settings.h"
 
 namespace pz::test {
 
 namespace fs = std::filesystem;
 
-class GameTest : public ::testing::Test {
+class GameTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  static constexpr float kFrame = 1.f / 60.f;
 
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "pz-game-XXXXXX").string();
@@ -45,28 +44,18 @@ class GameTest : public ::testing::Test {
   }
 
   void launch() {
-    EngineConfig cfg;
-    nameEngine(Settings{}, cfg);
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.render = false;
-    cfg.audio = false;
-    engine_ = std::make_unique<Engine>(cfg);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device_);
+    ASSERT_TRUE(HeadlessGame::launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device_)) << engine_->error();
   }
 
   // Quits as the player would (store flushed) and launches again over the same folder.
   void restart() {
-    engine_->quit();
-    engine_.reset();
+    quit();
     launch();
   }
 
   // Ends as a killed process would: only what finished frames committed survives.
   void kill() {
-    engine_->abandon();
-    engine_.reset();
+    abandon();
     launch();
   }
 
@@ -77,17 +66,12 @@ class GameTest : public ::testing::Test {
     frame();
   }
 
-  void frame() {
-    device_.advance(kFrame);
-    engine_->frame(kFrame);
-  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
   // Runs frames for that much unscaled time.
   void wait(double seconds) { frames(int(std::lround(seconds * 60))); }
 
-  Engine& engine() { return *engine_; }
   World& world() { return *engine_->world(); }
   Store& store() { return engine_->store(); }
 
@@ -129,7 +113,6 @@ class GameTest : public ::testing::Test {
 
   fs::path dir_;
   ScriptedDevice device_;
-  std::unique_ptr<Engine> engine_;
 };
 
 }  // namespace pz::test

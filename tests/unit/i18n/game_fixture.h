@@ -17,11 +17,11 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
-#include "game/settings.h"
+#include "tests/unit/scene_test.h"
 
 namespace pz::test {
 
-class GameTest : public ::testing::Test {
+class GameTest : public SceneTest {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-i18n-XXXXXX").string();
@@ -44,15 +44,7 @@ class GameTest : public ::testing::Test {
   // A new game over the same store, as after quitting and starting again.
   void launch() {
     engine_.reset();
-    EngineConfig c;
-    nameEngine(Settings{}, c);
-    c.assetsDir = (root_ / "assets").string();
-    c.dataDir = (root_ / "data").string();
-    c.render = false;
-    c.audio = false;
-    engine_ = std::make_unique<Engine>(c);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device);
+    ASSERT_TRUE(HeadlessGame::launch(quiet((root_ / "assets").string(), (root_ / "data").string()), device)) << engine_->error();
   }
 
   void writeAsset(const std::string& path, std::string_view text) {
@@ -67,48 +59,11 @@ class GameTest : public ::testing::Test {
     frame();
   }
 
-  void frame() { engine_->frame(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
+  void frame() override { engine_->frame(); }
 
-  World& world() { return *engine_->world(); }
-  Store& store() { return engine_->store(); }
-
-  // The one object of that name, shown or hidden.
-  ObjRef object(const std::string& name) {
-    ObjRef found;
-    for (ObjRef r : world().allObjects())
-      if (r.name() == name) {
-        EXPECT_FALSE(found) << "two objects named " << name;
-        found = r;
-      }
-    EXPECT_TRUE(found) << "no object named " << name;
-    return found;
-  }
-
-  template <class T>
-  T& part(const std::string& objectName) {
-    T* c = object(objectName).template component<T>();
-    EXPECT_NE(c, nullptr) << objectName << " has no " << T::className();
-    static T none;
-    return c ? *c : none;
-  }
-
-  // A finger presses on the object's centre in one frame and lifts in the next.
-  void tap(ObjRef o) {
-    Vec2 p = engine_->view().toScreen(o.worldPosition());
-    engine_->input().setFingers({p});
-    frame();
-    engine_->input().setFingers({});
-    frame();
-  }
-
-  static int logged(std::string_view line) { return log().countEqual(line); }
   static int loggedContaining(std::string_view text) { return log().countContaining(text); }
 
   ScriptedDevice device;
-  std::unique_ptr<Engine> engine_;
 
  private:
   std::filesystem::path root_;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/play/headless_game.h"
 #include "engine/core/parts/visuals.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
@@ -28,7 +29,7 @@
 namespace pz::test {
 namespace {
 
-class LayoutAudit : public ::testing::Test {
+class LayoutAudit : public ::testing::Test, protected HeadlessGame {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-layout-XXXXXX").string();
@@ -40,9 +41,7 @@ class LayoutAudit : public ::testing::Test {
     c.assetsDir = PZ_ASSET_DIR;
     c.dataDir = data_.string();
     c.audio = false;
-    engine_ = std::make_unique<Engine>(c);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device_);
+    ASSERT_TRUE(launch(c, device_)) << engine_->error();
     // Every level open and affordable, so each can be looked at.
     engine_->store().setInt("Score", 300);
     engine_->store().setInt("IQ", 200);
@@ -141,7 +140,6 @@ class LayoutAudit : public ::testing::Test {
   }
 
   ScriptedDevice device_;
-  std::unique_ptr<Engine> engine_;
   std::filesystem::path data_;
   std::map<std::string, std::set<std::string>> findings_;
   int screens_ = 0;

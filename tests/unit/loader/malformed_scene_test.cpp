@@ -282,6 +282,16 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"id": "a", "components": [{"class": "Panel", "outline": "#fff"}]}]})",
             "level.json: /objects/0/components/0/outline: ", "#fff"},
         BadScene{
+            "AlignWord",
+            R"({"objects": [{"id": "a", "components": [{"class": "Label", "align": "middle"}]}]})",
+            "level.json: /objects/0/components/0/align: ", "align is left, center or right, not \"middle\""},
+        BadScene{
+            "AlignInATemplate",
+            R"({"templates": {"t": {"children": [{"id": "l", "components": [{"class": "Label"}]}]}},
+                "objects": [{"use": "t", "id": "x", "set": {"l/Label.align": "Left"}}]})",
+            "level.json: /templates/t (as level.json: /objects/0)/children/0/components/0/align: ",
+            "not \"Left\""},
+        BadScene{
             "UnknownPicture",
             R"({"objects": [{"id": "a", "components": [{"class": "Image", "picture": "emoji:1f9ff"}]}]})",
             "level.json: /objects/0/components/0/picture: ", "emoji:1f9ff"},

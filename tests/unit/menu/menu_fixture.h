@@ -17,11 +17,11 @@
 #include "game/game.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
-#include "game/settings.h"
+#include "tests/unit/scene_test.h"
 
 namespace pz::test {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public SceneTest {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-menu-XXXXXX").string();
@@ -44,15 +44,7 @@ class MenuTest : public ::testing::Test {
   // A new game over the same store, as after quitting and opening the app again.
   void launch() {
     engine_.reset();
-    EngineConfig cfg;
-    nameEngine(Settings{}, cfg);
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
-    cfg.render = false;
-    cfg.audio = false;
-    engine_ = std::make_unique<Engine>(cfg);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device);
+    ASSERT_TRUE(HeadlessGame::launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device)) << engine_->error();
   }
   void restart() {
     engine_->quit();
@@ -66,52 +58,12 @@ class MenuTest : public ::testing::Test {
     frame();
   }
 
-  void frame() {
-    device.advance(1.0 / 60);
-    engine_->frame(1.f / 60);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
+  void frame() override { HeadlessGame::frame(1.f / 60, 1.0 / 60); }
 
-  World& world() { return *engine_->world(); }
-  Store& store() { return engine_->store(); }
-
-  // The one object of that name, shown or hidden.
-  ObjRef object(const std::string& name) {
-    ObjRef found;
-    for (ObjRef r : world().allObjects())
-      if (r.name() == name) {
-        EXPECT_FALSE(found) << "two objects named " << name;
-        found = r;
-      }
-    EXPECT_TRUE(found) << "no object named " << name;
-    return found;
-  }
-
-  // The first component of type T on the named object; fails the test when there is none.
-  template <class T>
-  T& part(const std::string& objectName) {
-    T* c = object(objectName).template component<T>();
-    EXPECT_NE(c, nullptr) << objectName << " has no " << T::className();
-    static T none;
-    return c ? *c : none;
-  }
-
-  // A finger presses on the object's centre in one frame and lifts in the next.
-  void tap(ObjRef o) {
-    Vec2 p = engine_->view().toScreen(o.worldPosition());
-    engine_->input().setFingers({p});
-    frame();
-    engine_->input().setFingers({});
-    frame();
-  }
+  using SceneTest::tap;
   void tap(const std::string& name) { tap(object(name)); }
 
-  static int logged(std::string_view line) { return log().countEqual(line); }
-
   ScriptedDevice device;
-  std::unique_ptr<Engine> engine_;
 
  private:
   std::filesystem::path dir_;

@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadRun{"unknown_object.play", 2, 2, "no object named Nobody"},
                     BadRun{"ambiguous_name.play", 2, 3, "@caption matches 2 objects"},
                     BadRun{"ambiguous_class.play", 2, 3, "Label matches"},
-                    BadRun{"failing_expect.play", 1, 4, "expected == 2, found 1"}),
+                    BadRun{"failing_expect.play", 1, 4, "expected == 2, found 1"},
+                    // A colour or a word field takes only what it can show, set where it is.
+                    BadRun{"bad_colour.play", 2, 4,
+                           "Label.color: colours are written #rrggbb or #rrggbbaa, found \"red\""},
+                    BadRun{"bad_word.play", 2, 4, "Label.align: align is left, center or right, not \"middle\""}),
     [](const testing::TestParamInfo<BadRun>& i) {
       std::string n = i.param.file;
       n = n.substr(0, n.find('.'));

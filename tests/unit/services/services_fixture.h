@@ -10,17 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "app/play/headless_game.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
-#include "game/settings.h"
 
 namespace pz::test {
 
-class ServicesTest : public ::testing::Test {
+class ServicesTest : public ::testing::Test, protected HeadlessGame {
  protected:
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "pz-services-XXXXXX").string();
@@ -42,16 +42,10 @@ class ServicesTest : public ::testing::Test {
   void launch(bool render = false, const std::string& cacheDir = "") {
     if (engine_) engine_->quit();
     engine_.reset();
-    EngineConfig cfg;
-    nameEngine(Settings{}, cfg);
-    cfg.assetsDir = PZ_ASSET_DIR;
-    cfg.dataDir = (dir_ / "data").string();
+    EngineConfig cfg = quiet(PZ_ASSET_DIR, (dir_ / "data").string());
     cfg.cacheDir = cacheDir;
     cfg.render = render;
-    cfg.audio = false;
-    engine_ = std::make_unique<Engine>(cfg);
-    ASSERT_TRUE(engine_->init()) << engine_->error();
-    installGame(*engine_, device);
+    ASSERT_TRUE(HeadlessGame::launch(cfg, device)) << engine_->error();
   }
 
   // Loads a shipped scene and runs its first frame.
@@ -70,10 +64,7 @@ class ServicesTest : public ::testing::Test {
     frame();
   }
 
-  void frame() {
-    device.advance(1.0 / 60);
-    engine_->frame(1.f / 60);
-  }
+  void frame() { HeadlessGame::frame(1.f / 60, 1.0 / 60); }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
@@ -114,7 +105,6 @@ class ServicesTest : public ::testing::Test {
   std::filesystem::path dir() const { return dir_; }
 
   ScriptedDevice device;
-  std::unique_ptr<Engine> engine_;
 
  private:
   std::filesystem::path dir_;
