@@ -51,6 +51,15 @@ struct Mesh {
     return int(vertices.size()) - 1;
   }
   void triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+  // Turns every vertex about `pivot`, clockwise on screen as SDL turns textures.
+  void turn(SDL_FPoint pivot, float degrees) {
+    const float a = degrees * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(a), s = std::sin(a);
+    for (SDL_Vertex& v : vertices) {
+      const float dx = v.position.x - pivot.x, dy = v.position.y - pivot.y;
+      v.position = {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c};
+    }
+  }
   // Corners in order around the quad. Its two halves go far apart in the list: the software
   // renderer fills an adjacent pair that forms an upright one-colour rectangle as a rectangle,
   // which rounds its edges differently from its triangles and leaves seams between them.
@@ -97,7 +106,8 @@ int addRim(Mesh& mesh, const std::vector<Rim>& rim, float feather, SDL_Color col
 
 }  // namespace
 
-bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color) {
+bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color,
+                     float turnDeg) {
   if (rect.w <= 0.0f || rect.h <= 0.0f) return true;
   const float scale = outputScale(renderer);
   const float feather = 1.0f / scale;
@@ -128,7 +138,7 @@ bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
     centre[c] = mesh.add(centres[c], color);
     for (int s = 0; s < segments; ++s) mesh.triangle(centre[c], inner(c, s), inner(c, s + 1));
   }
-  if (color.a == 255) {
+  if (color.a == 255 && turnDeg == 0.0f) {
     // Opaque: the three interior bands are plain copies, far cheaper for the software
     // renderer than blending the same pixels; only the corners and the soft rim blend.
     // The bands overlap each other and the corners by a pixel, so rounding leaves no seam.
@@ -148,6 +158,7 @@ bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
   mesh.quad(inner(0, segments), inner(1, 0), inner(2, segments), inner(3, 0));
   mesh.quad(inner(3, segments), inner(0, 0), centre[0], centre[3]);
   mesh.quad(centre[1], inner(1, segments), inner(2, 0), centre[2]);
+  if (turnDeg != 0.0f) mesh.turn({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, turnDeg);
   return mesh.draw(renderer);
 }
 

@@ -6,8 +6,10 @@ namespace pz {
 
 inline constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-// Rounded rectangle; the radius is clamped to half the shorter side. False when SDL refuses.
-bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color);
+// Rounded rectangle, turned clockwise by turnDeg about its centre; the radius is clamped to
+// half the shorter side. False when SDL refuses.
+bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color,
+                     float turnDeg = 0.0f);
 
 // Filled circle. False when SDL refuses.
 bool fillCircle(SDL_Renderer* renderer, SDL_FPoint center, float radius, SDL_Color color);

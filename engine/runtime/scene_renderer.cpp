@@ -205,9 +205,9 @@ void SceneRenderer::draw(const World& w) {
         if (!p->outline.empty()) {
           float ow = p->outlineWidth * ppu * std::min(std::fabs(ws.x), std::fabs(ws.y));
           fillRoundedRect(r_, {rect.x - ow, rect.y - ow, rect.w + 2 * ow, rect.h + 2 * ow}, rad + ow,
-                          toSdl(p->outline, p->alpha * ga));
+                          toSdl(p->outline, p->alpha * ga), -rot);
         }
-        fillRoundedRect(r_, rect, rad, toSdl(p->color, p->alpha * ga));
+        fillRoundedRect(r_, rect, rad, toSdl(p->color, p->alpha * ga), -rot);
         if (SDL_FRect part = clipped(rect, seen); part.w > 0 && part.h > 0)
           drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Panel, ref, part, rot != 0));
       } else if (auto* img = dynamic_cast<Image*>(comp)) {

@@ -57,7 +57,7 @@ void Level::BT2() {
 
 void Level::next() {
   const LevelRow& r = row();
-  if (r.skip == SkipRule::None) return;
+  if (r.skip == SkipRule::None || paying_) return;  // no paying twice for one answer
   click();
   int score = store().getInt(keys::Score);
   if (score < r.skipCost) {
@@ -76,6 +76,7 @@ void Level::next() {
 }
 
 void Level::wrong() {
+  if (paying_) return;  // answered: presses while the payoff plays count for nothing
   X.setActive(true);
   startRoutine(Spawn());
 }
@@ -90,25 +91,37 @@ void Level::refuse() {
 }
 
 void Level::right() {
+  if (paying_) return;
   Number.setActive(false);
   // The picture's payoff first: the right mark would cover it.
   if (float wait = playPayoffs(world(), root); wait > 0) {
-    startRoutine(rightAfter(wait));
+    paying_ = true;
+    startRoutine(rightAfter(wait, false));
     return;
   }
   V.setActive(true);
   startRoutine(Spawn1());
 }
 
-Routine Level::rightAfter(float wait) {
-  co_await seconds(wait);
-  V.setActive(true);
-  startRoutine(Spawn1());
-}
-
 void Level::rightRoot() {
+  if (paying_) return;
+  // The root stays while its payoff plays (the dominoes fall), then goes as before.
+  if (float wait = playPayoffs(world(), root); wait > 0) {
+    Number.setActive(false);
+    paying_ = true;
+    startRoutine(rightAfter(wait, true));
+    return;
+  }
   root.setActive(false);
   right();
+}
+
+Routine Level::rightAfter(float wait, bool hideRoot) {
+  co_await seconds(wait);
+  paying_ = false;
+  if (hideRoot) root.setActive(false);
+  V.setActive(true);
+  startRoutine(Spawn1());
 }
 
 Routine Level::Spawn() {

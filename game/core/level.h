@@ -77,7 +77,8 @@ class Level : public Component {
 
  private:
   Routine hideRootLater();
-  Routine rightAfter(float wait);
+  Routine rightAfter(float wait, bool hideRoot);
+  bool paying_ = false;  // a right answer's payoff is playing
   // Tells the completion panel's IQ line (inside `in`) what the IQ was and is.
   void showIqGain(ObjRef in, int before, int after);
   void setHintFlagEverywhere();

@@ -173,5 +173,43 @@ TEST_F(EngineClip, APointerOutsideTheClipMissesThePicture) {
   EXPECT_FALSE(engine_->hitTest({488, 760}).get()) << "the picture reaches here, but unseen";
 }
 
+// A panel turns with its object, as pictures and texts do: a falling domino is a panel.
+// A tall bar 0.4 x 3 units (51 x 384 px) at the centre of the screen (360, 640).
+class EngineTurnedPanel : public EngineClip {
+ protected:
+  void SetUp() override {}
+  void show(float rot) {
+    engine_.reset();
+    scene_ = R"({"objects": [
+      {"name": "Cam", "components": [{"class": "Camera", "size": 5, "background": "#ffffff"}]},
+      {"name": "Bar", "rot": )" + std::to_string(rot) + R"(, "components": [
+        {"class": "Panel", "size": [0.4, 3], "radius": 0.1, "color": "#ff0000"}]}]})";
+    start({}, scene_.c_str());
+    engine_->frame();
+  }
+  std::string scene_;
+};
+
+TEST_F(EngineTurnedPanel, CoversWhereItsTurnPutsIt) {
+  struct Case {
+    float rot;
+    int x, y;
+    uint32_t colour;
+    const char* where;
+  } cases[] = {
+      {0, 360, 490, 0xff0000, "upright: above the centre"},
+      {0, 510, 640, 0xffffff, "upright: not beside it"},
+      {90, 510, 640, 0xff0000, "a quarter turn lies across"},
+      {90, 360, 490, 0xffffff, "a quarter turn leaves the top"},
+      {45, 260, 540, 0xff0000, "turned left: its top leans up and left"},
+      {45, 460, 540, 0xffffff, "turned left: nothing up and right"},
+      {-45, 460, 540, 0xff0000, "turned right: its top leans up and right"},
+  };
+  for (const Case& c : cases) {
+    show(c.rot);
+    EXPECT_EQ(pixel(c.x, c.y), c.colour) << c.where;
+  }
+}
+
 }  // namespace
 }  // namespace pz::test
