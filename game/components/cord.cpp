@@ -1,24 +1,26 @@
 #include "game/components/cord.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"
 
 namespace pz {
 
 void Cord::lateUpdate() {
-  Panel* panel = world().componentOf<Panel>(gameObject());
-  if (!panel || !from || !to) return;
+  const Object* o = world().get(gameObject());
+  if (!o || !from || !to) return;
   const Vec3 a = from.worldPosition() + fromOffset, b = to.worldPosition() + toOffset;
   const Vec3 d = b - a;
   ObjRef self = gameObject();
-  const Vec3 at = self.worldPosition();
-  self.setWorldPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, at.z});
-  // The panel runs along its height: upright when the ends are one above the other.
-  self.setRotation(float(std::atan2(d.y, d.x) * 180 / std::numbers::pi) - 90.f);
-  panel->size.y = std::hypot(d.x, d.y);
+  self.setWorldPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, self.worldPosition().z});
+  const auto& beads = o->children();
+  const float n = float(beads.size()), drop = sag * std::hypot(d.x, d.y);
+  for (size_t i = 0; i < beads.size(); ++i) {
+    const float t = n > 1 ? float(i) / (n - 1) : 0.5f;
+    const Vec3 at = a + d * t;
+    ObjRef bead = beads[i];
+    bead.setWorldPosition({at.x, at.y - drop * 4 * t * (1 - t), bead.worldPosition().z});
+  }
 }
 
 namespace {
@@ -29,6 +31,7 @@ const bool registered = [] {
       .field("to", &Cord::to)
       .field("fromOffset", &Cord::fromOffset)
       .field("toOffset", &Cord::toOffset)
+      .field("sag", &Cord::sag)
       .add();
   return true;
 }();

@@ -1,7 +1,9 @@
 #pragma once
-// A cable drawn as its object's panel, stretched every frame from one object to another, so
-// the TV's cord follows the plug wherever the player carries it. Offsets are in world units
-// from each end's centre; the cord's parent must be upright and unscaled (a level root).
+// A cable from one object to another, redrawn every frame, so the TV's cord follows the plug
+// wherever the player carries it. The cable is the cord's children, round beads strung
+// evenly between the two ends with a little sag: panels are drawn upright, so one stretched
+// and turned panel would not reach a plug off to the side. Offsets are in world units from
+// each end's centre.
 #include "engine/core/component.h"
 
 namespace pz {
@@ -14,6 +16,7 @@ class Cord : public Component {
 
   ObjRef from, to;
   Vec3 fromOffset, toOffset;
+  float sag = 0.12f;  // how far the middle hangs below the straight line, per unit of length
 };
 
 }  // namespace pz

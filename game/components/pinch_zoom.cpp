@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "game/components/completion_scope.h"
 #include "game/components/drag_object.h"
+#include "game/components/payoff.h"
 
 namespace pz {
 
@@ -92,17 +93,23 @@ void PinchZoom::reachedMax() {
     case ZoomLimitAction::Stop:
       break;
     case ZoomLimitAction::Complete:
-      if (ZoomCompletable* l = level.get()) {
-        l->V.setActive(true);
-        // Owned here, so the completion that hides the level root ends the repeats too.
-        startRoutine(l->Spawn1());
-      }
+      // Owned here, so the completion that hides the level root ends the repeats too.
+      if (level) startRoutine(complete());
       break;
     case ZoomLimitAction::Flag:
       if (FlagHolder* h = flags.get())
         if (const FieldInfo* f = h->classInfo().field("b75"))
           *static_cast<int*>(f->address(*h)) = 1;
       break;
+  }
+}
+
+Routine PinchZoom::complete() {
+  if (ZoomCompletable* l = level.get())
+    if (float wait = playPayoffs(world(), l->root); wait > 0) co_await seconds(wait);
+  if (ZoomCompletable* l = level.get()) {
+    l->V.setActive(true);
+    startRoutine(l->Spawn1());
   }
 }
 

@@ -14,7 +14,8 @@ namespace pz {
 
 enum class ZoomLimitAction {
   Stop,      // scale: the zoom stops
-  Complete,  // scale1: shows the level's V and starts its completion, on every such frame
+  Complete,  // scale1: plays the level's payoffs, then shows its V and starts its completion,
+             // on every such frame
   Flag,      // scale2: sets b75 of its flag holder
 };
 
@@ -43,6 +44,8 @@ class PinchZoom : public Component {
 
  private:
   void reachedMax();
+  // What the zoom uncovered plays out first; then the right mark and the completion.
+  Routine complete();
   void clipPicture();
   Vec3 zoom_;
 };

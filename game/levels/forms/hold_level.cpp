@@ -1,6 +1,7 @@
 #include "game/levels/forms/hold_level.h"
 
 #include "game/components/completion_scope.h"
+#include "game/components/payoff.h"
 #include "game/levels/forms/follow_pointer.h"
 
 namespace pz {
@@ -24,7 +25,8 @@ void HoldLevel::onWake() {
 
 Routine HoldLevel::Spawn1() {
   const LevelRow& r = row();
-  co_await seconds(r.delay);
+  // What the hold brought out plays out first: the right mark would cover it.
+  co_await seconds(playPayoffs(world(), root) + r.delay);
   V.setActive(true);
   co_await seconds(1);
   finish(r.finishHidesRoot, r.lights);

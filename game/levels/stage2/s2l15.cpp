@@ -32,6 +32,7 @@ void S2l15::update() {
   if (!h) return;
   if (h->flags[kOnTarget] == 1 && h->flags[kPressed] == 1) right();
   if (h->flags[kOnTarget] == 1) o.setPosition({32, -167, 0});
+  if (lit && lit.activeSelf() != (h->flags[kOnTarget] == 1)) lit.setActive(h->flags[kOnTarget] == 1);
 }
 
 std::string S2l15::checkWiring(S2l15& l) {

@@ -10,7 +10,8 @@ namespace pz {
 class S2l15 : public Level {
   PZ_COMPONENT(S2l15)
  public:
-  // Completes while both flags are up, and holds `o` in the socket while the piece is in.
+  // Completes while both flags are up; while the piece is in, holds `o` in the socket and
+  // lights `lit`.
   void update() override;
   // The piece reached its target.
   void onTriggerEnter(ObjRef other) override;
@@ -22,7 +23,7 @@ class S2l15 : public Level {
   void b2();
   template <class C>
   static void reflect(ClassBuilder<C>& b) {
-    b.field("win", &S2l15::win).field("o", &S2l15::o).field("sc", &S2l15::sc);
+    b.field("win", &S2l15::win).field("o", &S2l15::o).field("sc", &S2l15::sc).field("lit", &S2l15::lit);
     b.handler("b1", &S2l15::b1).handler("b2", &S2l15::b2);
     b.check(&S2l15::checkWiring);
   }
@@ -30,6 +31,7 @@ class S2l15 : public Level {
 
   ObjRef win;
   ObjRef o;             // held in place while the piece touches its target
+  ObjRef lit;           // the power lights: on while the piece is in, so a plugged TV shows it
   CRef<FlagHolder> sc;  // CheckUpdate5: b16 piece on target, b17 button pressed
 };
 
