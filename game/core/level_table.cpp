@@ -67,9 +67,7 @@ std::vector<LevelRow> build() {
   }
   at(2, 2).wrongDelay = 0.5;
   at(2, 2).finishHidesRoot = false;
-  for (int k : {3, 4, 8, 10}) at(2, k).wrongDelay = 0.5;
-  // The egg settles against the rooster: his cross stays long enough to be seen.
-  at(2, 6).wrongDelay = 1;
+  for (int k : {3, 4, 6, 8, 10}) at(2, k).wrongDelay = 0.5;
   at(2, 7).wrongDelay = 0.5;
   at(2, 7).wrong = WrongMark::Own;
   at(2, 9).wrongDelay = 0.1;
