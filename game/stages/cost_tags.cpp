@@ -19,19 +19,28 @@ void tag(ObjRef bolt, ObjRef text, bool shown, bool free, int cost, Localization
 }  // namespace
 
 namespace {
-// The level the bar serves: on the bar itself, or (where the level's script rides on a piece
-// kept in the bar, as the TV plug of stage 2 level 15) inside it.
-const Level* levelIn(const World& w, ObjRef at) {
-  if (const Level* l = w.componentOf<Level>(at)) return l;
+// The level the bar serves: the one whose Boosting is this bar. Its script may sit on the bar,
+// on a piece kept in the bar (the TV plug of stage 2 level 15), on the level's root (stage 1
+// level 22) or on the level holder (stage 1 levels 15 and 39), so look in the bar first and
+// then through the holder the bar belongs to.
+const Level* servingIn(const World& w, ObjRef at, ObjRef bar) {
+  for (Component* c : w.componentsOf(at))
+    if (auto* l = dynamic_cast<const Level*>(c); l && l->Boosting == bar) return l;
   if (const Object* o = w.get(at))
     for (ObjRef child : o->children())
-      if (const Level* l = levelIn(w, child)) return l;
+      if (const Level* l = servingIn(w, child, bar)) return l;
   return nullptr;
+}
+
+const Level* levelFor(const World& w, ObjRef bar) {
+  if (const Level* l = servingIn(w, bar, bar)) return l;
+  const Object* o = w.get(bar);
+  return o && o->parent() ? servingIn(w, o->parent(), bar) : nullptr;
 }
 }  // namespace
 
 void CostTags::update() {
-  const Level* level = levelIn(world(), gameObject());
+  const Level* level = levelFor(world(), gameObject());
   if (!level) return;
   const LevelRow& r = level->row();
   Localization* loc = Localization::of(world());

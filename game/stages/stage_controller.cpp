@@ -67,6 +67,9 @@ void StageController::update() {
   }
 
   if (Vv.activeSelf()) Xx.setActive(false);
+  // The welcome is for a level still to play: once it is answered it would only cover the
+  // completion panel's Next and swallow the tap meant for it.
+  if (Vv.activeSelf() && T2 && T2.activeSelf()) T2.setActive(false);
   updateHelp();
   if (input().keyDown("escape")) back();
   if (Time* t = world().services().time) t->timeScale = Energy.activeSelf() ? 0.1f : 1.f;
@@ -109,7 +112,8 @@ void StageController::updateHelp() {
 
 Routine StageController::NewBie() {
   co_await seconds(2);
-  T2.setActive(true);
+  // A player who answered or left within the two seconds needs no welcome any more.
+  if (open_ == 1 && boosts[1].visible() && !Vv.activeSelf()) T2.setActive(true);
 }
 
 void StageController::Main() {

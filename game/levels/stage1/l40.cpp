@@ -1,10 +1,22 @@
 #include "game/levels/stage1/l40.h"
 
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+
 namespace pz {
 
 void l40::start() {
   Level::start();
   b16 = 0;
+}
+
+void l40::update() {
+  Level::update();
+  if (!drip) return;
+  // Above 2 the trigger pours; a held tilt of the phone stays well below that.
+  float across = input().acceleration.x;
+  bool clings = b16 == 1 && !V.activeSelf() && across > 0.25f && across <= 2.f;
+  if (drip.activeSelf() != clings) drip.setActive(clings);
 }
 
 void l40::onTriggerEnter(ObjRef other) {

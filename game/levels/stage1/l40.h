@@ -17,6 +17,9 @@ class l40 : public ShakeLevel {
   void onTriggerEnter(ObjRef other) override;
   // The cork out of the neck lets the water pour.
   void onTriggerExit(ObjRef other) override;
+  // A slow tilt of the uncorked bottle only brings a drop to its mouth that clings there:
+  // the pour needs the sharp flick, and the player sees the tilt was not enough.
+  void update() override;
   // The pour button: the bottle does not pour by a tap.
   void buttonN() { wrong(); }
 
@@ -24,11 +27,13 @@ class l40 : public ShakeLevel {
   static void reflect(ClassBuilder<C>& b) {
     ShakeLevel::reflect(b);
     b.field("b16", &ShakeLevel::b16).field("speed", &l40::speed).field("sc", &l40::sc);
+    b.field("drip", &l40::drip);
     b.handler("buttonN", &l40::buttonN);
   }
 
   float speed = 0.1f;     // kept for the scene format; unused
   CRef<ShakeTrigger> sc;  // the level's shake trigger; declared by the scene format, unused
+  ObjRef drip;            // the drop that clings to the bottle's mouth on a slow tilt
 };
 
 }  // namespace pz
