@@ -18,6 +18,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -35,7 +36,7 @@ class ComponentTest : public ::testing::Test {
     log().setEcho(false);
     log().clearLines();
     EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = (dir_ / "data").string();
     cfg.render = false;
     cfg.audio = false;

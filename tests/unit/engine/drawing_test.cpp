@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -28,7 +29,7 @@ class EngineDrawing : public ::testing::Test {
   void start(EngineConfig cfg) {
     dir_ = fs::temp_directory_path() / ("pz-drawing-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = dir_.string();
     cfg.window = false;
     cfg.audio = false;

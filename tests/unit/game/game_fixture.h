@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -45,7 +46,7 @@ class GameTest : public ::testing::Test {
 
   void launch() {
     EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = (dir_ / "data").string();
     cfg.render = false;
     cfg.audio = false;

@@ -23,6 +23,7 @@
 #include "game/stages/level_select.h"
 #include "game/stages/stage_controller.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -35,7 +36,7 @@ class LayoutAudit : public ::testing::Test {
     data_ = pattern;
     log().setEcho(false);
     EngineConfig c;
-    c.assetsDir = PZ_ASSET_DIR;
+    c.assetsDir = assetDir();
     c.dataDir = data_.string();
     c.audio = false;
     engine_ = std::make_unique<Engine>(c);

@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -44,7 +45,7 @@ class MenuTest : public ::testing::Test {
   void launch() {
     engine_.reset();
     EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = (dir_ / "data").string();
     cfg.render = false;
     cfg.audio = false;

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/services/service_stack.h"
 #include "game/settings.h"
+#include "tests/paths/test_paths.h"
 #include "tests/unit/runner/runner_fixture.h"
 
 namespace pz::test {
@@ -92,7 +93,7 @@ class RecordTest : public RunnerTest {
               const std::function<void(Engine&, int)>& input, const std::function<void(Engine&)>& prepare,
               const std::function<void(Engine&)>& done) {
     EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = (dir_ / "data").string();
     cfg.cacheDir = (dir_ / "cache").string();
     cfg.window = false;
@@ -104,7 +105,7 @@ class RecordTest : public RunnerTest {
     ASSERT_TRUE(rec) << err;
     installGame(engine, rec->device());
     Settings settings;
-    loadSettings(std::string(PZ_ASSET_DIR) + "/settings.json", settings);
+    loadSettings(assetDir() + "/settings.json", settings);
     ServiceStack services(ServiceStack::Mode::Scripted, settings, [&] { return rec->device().now(); });
     services.attach(engine);
     prepare(engine);

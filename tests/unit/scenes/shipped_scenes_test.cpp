@@ -13,6 +13,7 @@
 #include "game/core/level.h"
 #include "game/i18n/language_table.h"
 #include "game/stages/stage_controller.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz {
 namespace {
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 const char* const kCodes[] = {"RU", "EN", "DE", "ZH", "FR", "JA", "ES"};
 
 LanguageTable shippedTable() {
-  std::ifstream in(std::string(PZ_ASSET_DIR) + "/lang/puzzlora.tsv", std::ios::binary);
+  std::ifstream in(test::assetDir() + "/lang/puzzlora.tsv", std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   std::vector<TableError> errors;
@@ -33,7 +34,7 @@ LanguageTable shippedTable() {
 
 std::vector<std::string> sceneNames() {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(std::string(PZ_SOURCE_DIR) + "/assets/scenes"))
+  for (const auto& e : fs::directory_iterator(test::sourceDir() + "/assets/scenes"))
     if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -44,7 +45,7 @@ class ShippedScene : public testing::TestWithParam<std::string> {
   void SetUp() override {
     data_ = fs::temp_directory_path() / ("pz-scenes-" + GetParam() + "-" + std::to_string(::getpid()));
     EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = test::assetDir();
     cfg.dataDir = data_.string();
     cfg.render = false;
     cfg.audio = false;

@@ -16,6 +16,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -42,7 +43,7 @@ class ServicesTest : public ::testing::Test {
     if (engine_) engine_->quit();
     engine_.reset();
     EngineConfig cfg;
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = (dir_ / "data").string();
     cfg.cacheDir = cacheDir;
     cfg.render = render;
