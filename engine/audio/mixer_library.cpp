@@ -18,10 +18,11 @@ std::mutex g_loading;
 
 // The page links the mixer statically: nothing to load.
 const MixerLibrary* fill(std::string&) {
-  static const MixerLibrary table{Mix_OpenAudio,    Mix_CloseAudio,  Mix_QuerySpec,    Mix_HaltMusic,
-                                  Mix_HaltChannel,  Mix_MasterVolume, Mix_VolumeMusic, Mix_Volume,
-                                  Mix_PlayChannel,  Mix_PlayMusic,    Mix_FreeChunk,   Mix_FreeMusic,
-                                  Mix_LoadWAV_RW,   Mix_LoadMUS_RW};
+  static const MixerLibrary table{
+#define PZ_MIXER_DIRECT(field, name) name,
+      PZ_MIXER_FUNCTIONS(PZ_MIXER_DIRECT)
+#undef PZ_MIXER_DIRECT
+  };
   return &table;
 }
 
@@ -46,20 +47,10 @@ bool find(void* lib, const char* name, F& out, std::string& error) {
 const MixerLibrary* tableOf(void* lib, std::string& error) {
   static MixerLibrary table;
   MixerLibrary t{};
-  bool ok = find(lib, "Mix_OpenAudio", t.openAudio, error);
-  ok &= find(lib, "Mix_CloseAudio", t.closeAudio, error);
-  ok &= find(lib, "Mix_QuerySpec", t.querySpec, error);
-  ok &= find(lib, "Mix_HaltMusic", t.haltMusic, error);
-  ok &= find(lib, "Mix_HaltChannel", t.haltChannel, error);
-  ok &= find(lib, "Mix_MasterVolume", t.masterVolume, error);
-  ok &= find(lib, "Mix_VolumeMusic", t.volumeMusic, error);
-  ok &= find(lib, "Mix_Volume", t.volume, error);
-  ok &= find(lib, "Mix_PlayChannel", t.playChannel, error);
-  ok &= find(lib, "Mix_PlayMusic", t.playMusic, error);
-  ok &= find(lib, "Mix_FreeChunk", t.freeChunk, error);
-  ok &= find(lib, "Mix_FreeMusic", t.freeMusic, error);
-  ok &= find(lib, "Mix_LoadWAV_RW", t.loadWav, error);
-  ok &= find(lib, "Mix_LoadMUS_RW", t.loadMusic, error);
+  bool ok = true;
+#define PZ_MIXER_FIND(field, name) ok &= find(lib, #name, t.field, error);
+  PZ_MIXER_FUNCTIONS(PZ_MIXER_FIND)
+#undef PZ_MIXER_FIND
   if (!ok) return nullptr;
   table = t;
   return &table;

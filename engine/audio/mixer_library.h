@@ -9,21 +9,18 @@
 
 namespace pz {
 
+// Every function the game calls, as (field, SDL_mixer's name).
+#define PZ_MIXER_FUNCTIONS(X)                                                             \
+  X(openAudio, Mix_OpenAudio) X(closeAudio, Mix_CloseAudio) X(querySpec, Mix_QuerySpec)   \
+  X(haltMusic, Mix_HaltMusic) X(haltChannel, Mix_HaltChannel)                             \
+  X(masterVolume, Mix_MasterVolume) X(volumeMusic, Mix_VolumeMusic) X(volume, Mix_Volume) \
+  X(playChannel, Mix_PlayChannel) X(playMusic, Mix_PlayMusic) X(freeChunk, Mix_FreeChunk) \
+  X(freeMusic, Mix_FreeMusic) X(loadWav, Mix_LoadWAV_RW) X(loadMusic, Mix_LoadMUS_RW)
+
 struct MixerLibrary {
-  decltype(&Mix_OpenAudio) openAudio;
-  decltype(&Mix_CloseAudio) closeAudio;
-  decltype(&Mix_QuerySpec) querySpec;
-  decltype(&Mix_HaltMusic) haltMusic;
-  decltype(&Mix_HaltChannel) haltChannel;
-  decltype(&Mix_MasterVolume) masterVolume;
-  decltype(&Mix_VolumeMusic) volumeMusic;
-  decltype(&Mix_Volume) volume;
-  decltype(&Mix_PlayChannel) playChannel;
-  decltype(&Mix_PlayMusic) playMusic;
-  decltype(&Mix_FreeChunk) freeChunk;
-  decltype(&Mix_FreeMusic) freeMusic;
-  decltype(&Mix_LoadWAV_RW) loadWav;
-  decltype(&Mix_LoadMUS_RW) loadMusic;
+#define PZ_MIXER_FIELD(field, name) decltype(&name) field;
+  PZ_MIXER_FUNCTIONS(PZ_MIXER_FIELD)
+#undef PZ_MIXER_FIELD
 };
 
 // The mixer when it is in the process (loaded by loadMixer, or linked into the program),
