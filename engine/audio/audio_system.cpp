@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/log/log.h"
 
 namespace pz {
@@ -31,7 +32,12 @@ bool AudioSystem::openDevice(std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  if (Mix_OpenAudio(Sound::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  const MixerLibrary* mixer = loadMixer(error);
+  if (!mixer) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  if (mixer->openAudio(Sound::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -95,9 +101,10 @@ void AudioSystem::adoptOpened() {
 
 void AudioSystem::close() {
   if (!open_) return;
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  const MixerLibrary* mixer = loadedMixer();
+  mixer->haltMusic();
+  mixer->haltChannel(-1);
+  mixer->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
@@ -109,9 +116,12 @@ void AudioSystem::setVolume(float volume) {
 
 void AudioSystem::applyVolume() const {
   // Both settings are plain mixer globals, so they hold even while no device is open.
-  // The master volume covers channels only; music has its own level.
-  Mix_MasterVolume(mixerLevel(volume_));
-  Mix_VolumeMusic(mixerLevel(volume_ * music_volume_));
+  // The master volume covers channels only; music has its own level. A mixer not loaded yet
+  // gets them when the device opens.
+  const MixerLibrary* mixer = loadedMixer();
+  if (!mixer) return;
+  mixer->masterVolume(mixerLevel(volume_));
+  mixer->volumeMusic(mixerLevel(volume_ * music_volume_));
 }
 
 void AudioSystem::playSound(const Sound& sound, float volume) {
@@ -120,9 +130,10 @@ void AudioSystem::playSound(const Sound& sound, float volume) {
   if (!open_) return;
   Mix_Chunk* chunk = sound.chunk();
   if (!chunk) return;
-  const int channel = Mix_PlayChannel(-1, chunk, 0);
+  const MixerLibrary* mixer = loadedMixer();
+  const int channel = mixer->playChannel(-1, chunk, 0);
   // Every channel busy: dropping one UI blip is better than cutting another short.
-  if (channel >= 0) Mix_Volume(channel, mixerLevel(volume));
+  if (channel >= 0) mixer->volume(channel, mixerLevel(volume));
 }
 
 bool AudioSystem::playSound(std::string_view name, float volume) {
@@ -160,13 +171,13 @@ bool AudioSystem::play(const AudioSourceData& source) {
 
 void AudioSystem::stopMusic() {
   music_ = nullptr;
-  if (open_) Mix_HaltMusic();
+  if (open_) loadedMixer()->haltMusic();
 }
 
 void AudioSystem::startMusic() const {
   Mix_Music* stream = music_->music();
   if (!stream) return;
-  if (Mix_PlayMusic(stream, music_loop_ ? -1 : 0) != 0)
+  if (loadedMixer()->playMusic(stream, music_loop_ ? -1 : 0) != 0)
     log().warning("audio: cannot play music '" + music_->name() + "': " + Mix_GetError());
 }
 

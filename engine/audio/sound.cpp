@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/audio/mixer_library.h"
 #include "engine/audio/wav.h"
 #include "engine/log/log.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 // The open mixer's format, or nothing when no mixer is open.
 bool openMixerFormat(int& frequency, Uint16& format, int& channels) {
-  return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+  const MixerLibrary* mixer = loadedMixer();
+  return mixer && mixer->querySpec(&frequency, &format, &channels) != 0;
 }
 
 }  // namespace
@@ -66,9 +68,10 @@ Sound& Sound::operator=(Sound&& other) noexcept {
 }
 
 void Sound::freeMixerObjects() {
-  // Both calls stop the object first if it is still playing, and are safe once the mixer is closed.
-  if (chunk_) Mix_FreeChunk(chunk_);
-  if (music_) Mix_FreeMusic(music_);
+  // Both calls stop the object first if it is still playing, and are safe once the mixer is
+  // closed. Only a loaded mixer made them.
+  if (chunk_) loadedMixer()->freeChunk(chunk_);
+  if (music_) loadedMixer()->freeMusic(music_);
   chunk_ = nullptr;
   music_ = nullptr;
 }
@@ -92,10 +95,11 @@ Mix_Chunk* Sound::chunk() const {
   if (!openMixerFormat(now.frequency, now.format, now.channels)) return nullptr;
   if (chunk_ && chunk_format_ == now) return chunk_;
   if (chunk_failed_ && chunk_format_ == now) return nullptr;
-  if (chunk_) Mix_FreeChunk(chunk_);
+  const MixerLibrary* mixer = loadedMixer();
+  if (chunk_) mixer->freeChunk(chunk_);
   const auto& bytes = wav();
   // Loading through the WAV reader converts our mono 44.1 kHz data to whatever the device took.
-  chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  chunk_ = mixer->loadWav(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   chunk_format_ = now;
   chunk_failed_ = chunk_ == nullptr;
   if (chunk_failed_)
@@ -108,10 +112,11 @@ Mix_Music* Sound::music() const {
   if (!openMixerFormat(now.frequency, now.format, now.channels)) return nullptr;
   if (music_ && music_format_ == now) return music_;
   if (music_failed_ && music_format_ == now) return nullptr;
-  if (music_) Mix_FreeMusic(music_);
+  const MixerLibrary* mixer = loadedMixer();
+  if (music_) mixer->freeMusic(music_);
   // The stream reads from wav_ while it plays; wav_ lives as long as this Sound.
   const auto& bytes = wav();
-  music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  music_ = mixer->loadMusic(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   music_format_ = now;
   music_failed_ = music_ == nullptr;
   if (music_failed_)

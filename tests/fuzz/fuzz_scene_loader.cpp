@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/store/store.h"
+#include "tests/paths/test_paths.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   services.random = &random;
   services.loadScene = [](const std::string&) {};
   pz::SceneLoadOptions opts;
-  opts.sceneDir = PZ_ASSET_DIR "/scenes";
+  opts.sceneDir = pz::test::assetDir() + "/scenes";
   opts.pictureExists = [](const std::string& p) { return p.rfind("emoji:", 0) == 0; };
 
   const std::string text(reinterpret_cast<const char*>(data), size);

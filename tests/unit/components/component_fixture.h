@@ -19,6 +19,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -34,7 +35,7 @@ class ComponentTest : public ::testing::Test, protected HeadlessGame {
     dir_ = pattern;
     log().setEcho(false);
     log().clearLines();
-    ASSERT_TRUE(launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device_)) << engine_->error();
+    ASSERT_TRUE(launch(quiet(assetDir(), (dir_ / "data").string()), device_)) << engine_->error();
   }
 
   void TearDown() override {

@@ -15,6 +15,7 @@
 #include "engine/render/render_target.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/scene_renderer.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -34,7 +35,7 @@ class EngineDrawing : public ::testing::Test {
     fs::create_directories(dir_);
     cfg.name = "Drawing test";
     cfg.files = "drawing";
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = dir_.string();
     cfg.window = false;
     cfg.audio = false;

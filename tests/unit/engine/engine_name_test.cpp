@@ -8,6 +8,7 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -30,7 +31,7 @@ class EngineName : public ::testing::Test {
     EngineConfig c;
     c.name = name;
     c.files = files;
-    c.assetsDir = PZ_ASSET_DIR;
+    c.assetsDir = assetDir();
     c.dataDir = dir_.string();
     c.render = false;
     c.audio = false;

@@ -16,6 +16,7 @@
 #include "game/services/video_reward.h"
 #include "game/settings.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -43,7 +44,7 @@ class TwoGames : public ::testing::Test {
   Engine& launch(int i) {
     EngineConfig cfg;
     nameEngine(Settings{}, cfg);
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = (dir_ / std::to_string(i)).string();
     cfg.render = false;
     cfg.audio = false;

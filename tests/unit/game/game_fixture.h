@@ -18,6 +18,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -44,7 +45,7 @@ class GameTest : public ::testing::Test, protected HeadlessGame {
   }
 
   void launch() {
-    ASSERT_TRUE(HeadlessGame::launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device_)) << engine_->error();
+    ASSERT_TRUE(HeadlessGame::launch(quiet(assetDir(), (dir_ / "data").string()), device_)) << engine_->error();
   }
 
   // Quits as the player would (store flushed) and launches again over the same folder.

@@ -14,6 +14,7 @@
 #include "game/i18n/localization.h"
 #include "game_fixture.h"
 #include "game/settings.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -28,7 +29,7 @@ std::string readFile(const std::string& path) {
 class ShippedTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string text = readFile(PZ_SOURCE_DIR "/assets/lang/puzzlora.tsv");
+    std::string text = readFile(sourceDir() + "/assets/lang/puzzlora.tsv");
     ASSERT_FALSE(text.empty());
     table = LanguageTable::parse(text, errors);
   }
@@ -51,14 +52,14 @@ TEST_F(ShippedTable, LoadsWithAColumnAndATextForEveryLanguage) {
 TEST_F(ShippedTable, EveryCharacterOfEveryTranslationIsInTheFontChain) {
   // The shipped faces, cut to what the table uses: each language through its own chain, as
   // it is shown, with the typography rules' no-break spaces.
-  const std::string f = PZ_ASSET_DIR "/fonts/";
+  const std::string f = assetDir() + "/fonts/";
   FontChain fonts(nullptr, {{f + "NotoSans-Bold.ttf", true},
                             {f + "NotoSansSC-Bold.otf", true, "ZH"},
                             {f + "NotoSansJP-Bold.otf", true, "JA"},
                             {f + "NotoSans-Regular.ttf", false},
                             {f + "NotoSansSC-Regular.otf", false, "ZH"},
                             {f + "NotoSansJP-Regular.otf", false, "JA"}});
-  ASSERT_TRUE(fonts.covers(U'A')) << "fonts missing from " PZ_ASSET_DIR "/fonts";
+  ASSERT_TRUE(fonts.covers(U'A')) << "fonts missing from " << assetDir() << "/fonts";
   int checked = 0;
   for (std::string_view code : kLanguageCodes) {
     fonts.setLanguage(code);
@@ -79,7 +80,7 @@ class DemoScene : public GameTest {};
 TEST_F(DemoScene, ShowsEveryTextInEveryLanguage) {
   EngineConfig c;
   nameEngine(Settings{}, c);
-  c.assetsDir = PZ_SOURCE_DIR "/assets";
+  c.assetsDir = sourceDir() + "/assets";
   c.dataDir = (std::filesystem::path(engine_->dataDir()) / "demo").string();
   c.render = false;
   c.audio = false;

@@ -25,6 +25,7 @@
 #include "game/stages/stage_controller.h"
 #include "platform/device.h"
 #include "game/settings.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -38,7 +39,7 @@ class LayoutAudit : public ::testing::Test, protected HeadlessGame {
     log().setEcho(false);
     EngineConfig c;
     nameEngine(Settings{}, c);
-    c.assetsDir = PZ_ASSET_DIR;
+    c.assetsDir = assetDir();
     c.dataDir = data_.string();
     c.audio = false;
     ASSERT_TRUE(launch(c, device_)) << engine_->error();

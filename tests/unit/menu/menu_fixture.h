@@ -18,6 +18,7 @@
 #include "platform/device.h"
 #include "platform/game_services.h"
 #include "tests/unit/scene_test.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -44,7 +45,7 @@ class MenuTest : public SceneTest {
   // A new game over the same store, as after quitting and opening the app again.
   void launch() {
     engine_.reset();
-    ASSERT_TRUE(HeadlessGame::launch(quiet(PZ_ASSET_DIR, (dir_ / "data").string()), device)) << engine_->error();
+    ASSERT_TRUE(HeadlessGame::launch(quiet(assetDir(), (dir_ / "data").string()), device)) << engine_->error();
   }
   void restart() {
     engine_->quit();

@@ -16,6 +16,7 @@
 #include "game/services/service_stack.h"
 #include "game/settings.h"
 #include "tests/unit/runner/runner_fixture.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -93,7 +94,7 @@ class RecordTest : public RunnerTest {
               const std::function<void(Engine&)>& done) {
     EngineConfig cfg;
     nameEngine(Settings{}, cfg);
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = assetDir();
     cfg.dataDir = (dir_ / "data").string();
     cfg.cacheDir = (dir_ / "cache").string();
     cfg.window = false;
@@ -105,7 +106,7 @@ class RecordTest : public RunnerTest {
     ASSERT_TRUE(rec) << err;
     installGame(engine, rec->device());
     Settings settings;
-    loadSettings(std::string(PZ_ASSET_DIR) + "/settings.json", settings);
+    loadSettings(assetDir() + "/settings.json", settings);
     ServiceStack services(ServiceStack::Mode::Scripted, settings, [&] { return rec->device().now(); });
     services.attach(engine);
     prepare(engine);

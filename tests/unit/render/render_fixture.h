@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/render/render_target.h"
 #include "engine/render/screenshot.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -21,9 +22,9 @@ inline const std::string kNotoBold = "/usr/share/fonts/truetype/noto/NotoSans-Bo
 // The first face of the collection is the Japanese one.
 inline const std::string kCjkRegular = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 // The shipped faces, cut at build time to the characters the game shows.
-inline const std::string kShippedFonts = PZ_ASSET_DIR "/fonts/";
+inline const std::string kShippedFonts = assetDir() + "/fonts/";
 inline const std::filesystem::path kEmojiDir =
-    std::filesystem::path(PZ_SOURCE_DIR) / "node_modules/@twemoji/svg";
+    std::filesystem::path(sourceDir()) / "node_modules/@twemoji/svg";
 
 // A fresh folder under the system temp dir, removed with the object.
 class ScratchDir {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/play/runner.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -69,7 +70,7 @@ class RunnerTest : public ::testing::Test {
 
   // One of the deliberately broken scripts kept with the sources.
   static std::string badScript(const std::string& name) {
-    return std::string(PZ_SOURCE_DIR) + "/tests/scenarios/bad/" + name;
+    return sourceDir() + "/tests/scenarios/bad/" + name;
   }
 
   // Runs the files with standard output sent to a file, then reads it back.
@@ -82,7 +83,7 @@ class RunnerTest : public ::testing::Test {
     ::dup2(fd, 1);
     ::close(fd);
     RunOutput out;
-    out.code = play::runFiles(files, {PZ_ASSET_DIR, dataDir});
+    out.code = play::runFiles(files, {assetDir(), dataDir});
     std::fflush(stdout);
     ::dup2(saved, 1);
     ::close(saved);

@@ -15,6 +15,7 @@
 #include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz {
 namespace {
@@ -76,7 +77,7 @@ class ScenesFormatted : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("pz-scene-format-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    fs::copy(std::string(PZ_SOURCE_DIR) + "/assets/scenes", dir_ / "before", fs::copy_options::recursive);
+    fs::copy(test::sourceDir() + "/assets/scenes", dir_ / "before", fs::copy_options::recursive);
     fs::copy(dir_ / "before", dir_ / "after", fs::copy_options::recursive);
   }
   void TearDown() override { fs::remove_all(dir_); }

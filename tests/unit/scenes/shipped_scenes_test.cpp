@@ -14,6 +14,7 @@
 #include "game/i18n/language_table.h"
 #include "game/stages/stage_controller.h"
 #include "game/settings.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz {
 namespace {
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 const char* const kCodes[] = {"RU", "EN", "DE", "ZH", "FR", "JA", "ES"};
 
 LanguageTable shippedTable() {
-  std::ifstream in(std::string(PZ_ASSET_DIR) + "/lang/puzzlora.tsv", std::ios::binary);
+  std::ifstream in(test::assetDir() + "/lang/puzzlora.tsv", std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   std::vector<TableError> errors;
@@ -35,7 +36,7 @@ LanguageTable shippedTable() {
 std::vector<std::string> sceneNames() {
   std::vector<std::string> names;
   for (const char* folder : {"", "/demo"})
-    for (const auto& e : fs::directory_iterator(std::string(PZ_SOURCE_DIR) + "/assets/scenes" + folder))
+    for (const auto& e : fs::directory_iterator(test::sourceDir() + "/assets/scenes" + folder))
       if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
@@ -47,7 +48,7 @@ class ShippedScene : public testing::TestWithParam<std::string> {
     data_ = fs::temp_directory_path() / ("pz-scenes-" + GetParam() + "-" + std::to_string(::getpid()));
     EngineConfig cfg;
     nameEngine(Settings{}, cfg);
-    cfg.assetsDir = PZ_ASSET_DIR;
+    cfg.assetsDir = test::assetDir();
     cfg.dataDir = data_.string();
     cfg.render = false;
     cfg.audio = false;

@@ -17,6 +17,7 @@
 #include "engine/store/store.h"
 #include "game/game.h"
 #include "platform/device.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 
@@ -42,7 +43,7 @@ class ServicesTest : public ::testing::Test, protected HeadlessGame {
   void launch(bool render = false, const std::string& cacheDir = "") {
     if (engine_) engine_->quit();
     engine_.reset();
-    EngineConfig cfg = quiet(PZ_ASSET_DIR, (dir_ / "data").string());
+    EngineConfig cfg = quiet(assetDir(), (dir_ / "data").string());
     cfg.cacheDir = cacheDir;
     cfg.render = render;
     ASSERT_TRUE(HeadlessGame::launch(cfg, device)) << engine_->error();

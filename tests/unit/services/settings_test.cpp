@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
+#include "tests/paths/test_paths.h"
 
 namespace pz::test {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 nlohmann::json shipped() {
-  std::ifstream in(std::string(PZ_SOURCE_DIR) + "/assets/settings.json");
+  std::ifstream in(sourceDir() + "/assets/settings.json");
   return nlohmann::json::parse(in);
 }
 
@@ -42,7 +43,7 @@ class SettingsFile : public ::testing::Test {
 
 TEST_F(SettingsFile, TheShippedFileHasEveryServiceValue) {
   Settings s;
-  ASSERT_TRUE(loadSettings(std::string(PZ_SOURCE_DIR) + "/assets/settings.json", s));
+  ASSERT_TRUE(loadSettings(sourceDir() + "/assets/settings.json", s));
   EXPECT_EQ(log().countContaining("settings.json"), 0) << "nothing falls back";
   const Settings defaults;
   EXPECT_NE(s.gameServiceIds, defaults.gameServiceIds)
