@@ -1,5 +1,6 @@
 #include "game/stages/cost_tags.h"
 
+#include "engine/core/parts/button.h"
 #include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"
 #include "game/core/level.h"
@@ -28,10 +29,21 @@ const Level* levelIn(const World& w, ObjRef at) {
       if (const Level* l = levelIn(w, child)) return l;
   return nullptr;
 }
+
+// Where a level's script lies outside the bar (on its root, as stage 2 level 22), the bar's
+// Hint button is pointed at it; the price follows the level that button calls.
+const Level* levelCalledBy(const World& w, ObjRef bolt) {
+  const Object* o = w.get(bolt);
+  if (!o) return nullptr;
+  const Button* b = w.componentOf<Button>(o->parent());
+  return b ? dynamic_cast<const Level*>(b->target.get()) : nullptr;
+}
 }  // namespace
 
 void CostTags::update() {
   const Level* level = levelIn(world(), gameObject());
+  if (!level) level = levelCalledBy(world(), hintBolt);
+  if (!level) level = levelCalledBy(world(), skipBolt);
   if (!level) return;
   const LevelRow& r = level->row();
   Localization* loc = Localization::of(world());
