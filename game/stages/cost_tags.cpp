@@ -1,5 +1,6 @@
 #include "game/stages/cost_tags.h"
 
+#include "engine/core/parts/button.h"
 #include "engine/core/parts/visuals.h"
 #include "engine/core/world.h"
 #include "game/core/level.h"
@@ -37,10 +38,21 @@ const Level* levelFor(const World& w, ObjRef bar) {
   const Object* o = w.get(bar);
   return o && o->parent() ? servingIn(w, o->parent(), bar) : nullptr;
 }
+
+// Failing that, the bar's Hint (or Skip) button is pointed at the level wherever its script
+// lies: the price follows the level that button calls.
+const Level* levelCalledBy(const World& w, ObjRef bolt) {
+  const Object* o = w.get(bolt);
+  if (!o) return nullptr;
+  const Button* b = w.componentOf<Button>(o->parent());
+  return b ? dynamic_cast<const Level*>(b->target.get()) : nullptr;
+}
 }  // namespace
 
 void CostTags::update() {
   const Level* level = levelFor(world(), gameObject());
+  if (!level) level = levelCalledBy(world(), hintBolt);
+  if (!level) level = levelCalledBy(world(), skipBolt);
   if (!level) return;
   const LevelRow& r = level->row();
   Localization* loc = Localization::of(world());

@@ -1,5 +1,7 @@
 #include "game/levels/stage2/round62.h"
 
+#include "engine/core/time.h"
+
 namespace pz {
 
 void round62::start() {
@@ -7,8 +9,11 @@ void round62::start() {
     warn("has no sc, the S2l22 level it runs the day for");
     return;
   }
+  dayStart_ = time().scaledTime;
   startRoutine(Day());
 }
+
+double round62::dayElapsed() const { return dayStart_ < 0 ? 0 : time().scaledTime - dayStart_; }
 
 Routine round62::Day() {
   co_await seconds(kEvening);
@@ -32,6 +37,7 @@ void round62::b1() {
   l->night.setActive(true);
   l->X.setActive(true);
   startRoutine(l->Spawn());
+  dayStart_ = time().scaledTime;
   startRoutine(Day());
 }
 

@@ -19,8 +19,14 @@ class round62 : public Component {
   // Wrong answer: the night starts again from the evening.
   void b1();
   Routine Day();
+  // Game seconds since the running day began (0 before it has), for the strip's hourglass.
+  double dayElapsed() const;
+  static constexpr double kDayLength = kEvening + kNight + kDawn + kMorning;
 
   CRef<S2l22> sc;
+
+ private:
+  double dayStart_ = -1;
 };
 
 }  // namespace pz
