@@ -120,7 +120,8 @@ def tile_place(n):
     i = n - 1
     for cols in PAGE_COLUMNS:
         if i < len(cols) * ROWS:
-            return cols[i // ROWS], 1.9 - 1.45 * (i % ROWS)
+            # Numbered along the rows, as a page is read.
+            return cols[i % len(cols)], 1.9 - 1.45 * (i // len(cols))
         i -= len(cols) * ROWS
     raise ValueError(n)
 
