@@ -90,38 +90,32 @@ void Level::refuse() {
     }
 }
 
-void Level::right() {
+void Level::right() { answer(false); }
+
+void Level::rightRoot() { answer(true); }
+
+void Level::answer(bool hideRoot) {
   if (paying_) return;
   Number.setActive(false);
-  // The picture's payoff first: the right mark would cover it.
+  // The picture's payoff first, the root still shown: the right mark would cover it.
   if (float wait = playPayoffs(world(), root); wait > 0) {
     paying_ = true;
-    startRoutine(rightAfter(wait, false));
+    startRoutine(rightAfter(wait, hideRoot));
     return;
   }
-  V.setActive(true);
-  startRoutine(Spawn1());
+  markRight(hideRoot);
 }
 
-void Level::rightRoot() {
-  if (paying_) return;
-  // The root stays while its payoff plays (the dominoes fall), then goes as before.
-  if (float wait = playPayoffs(world(), root); wait > 0) {
-    Number.setActive(false);
-    paying_ = true;
-    startRoutine(rightAfter(wait, true));
-    return;
-  }
-  root.setActive(false);
-  right();
+void Level::markRight(bool hideRoot) {
+  if (hideRoot) root.setActive(false);
+  V.setActive(true);
+  startRoutine(Spawn1());
 }
 
 Routine Level::rightAfter(float wait, bool hideRoot) {
   co_await seconds(wait);
   paying_ = false;
-  if (hideRoot) root.setActive(false);
-  V.setActive(true);
-  startRoutine(Spawn1());
+  markRight(hideRoot);
 }
 
 Routine Level::Spawn() {

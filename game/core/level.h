@@ -77,6 +77,9 @@ class Level : public Component {
 
  private:
   Routine hideRootLater();
+  // A right answer: its payoff, then the mark and the completion.
+  void answer(bool hideRoot);
+  void markRight(bool hideRoot);
   Routine rightAfter(float wait, bool hideRoot);
   bool paying_ = false;  // a right answer's payoff is playing
   // Tells the completion panel's IQ line (inside `in`) what the IQ was and is.
