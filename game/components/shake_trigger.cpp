@@ -55,7 +55,7 @@ void ShakeTrigger::fixedUpdate() {
       }
       break;
     case ShakeAction::PourWater:
-      if (a.x > 2 && level->b16 == 1) {
+      if (a.x > kPourAcross && level->b16 == 1) {
         if (auto* water = world().find("water").component<Animator>()) {
           water->play(water->defaultClip);
         } else if (!warned_water_) {

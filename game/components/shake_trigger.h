@@ -16,8 +16,11 @@ enum class ShakeAction {
   CompleteRightOrUp,  // x > 4, then separately y > 5: one completion for each that holds
   CompleteLeft,       // x < -1: a completion
   Reveal,             // z > 2.5: hide cube, show cube1 and fish
-  PourWater,          // x > 2 while the level's b16 is 1: water clip, Number hidden, completion
+  PourWater,          // x > kPourAcross while the level's b16 is 1: water clip, Number hidden, completion
 };
+
+// The sideways reading that pours the uncorked bottle; a held tilt stays well below it.
+inline constexpr float kPourAcross = 2;
 
 struct ShakeRow {
   std::string name;  // transformDown, S2transformDown, ...

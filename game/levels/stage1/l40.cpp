@@ -13,9 +13,9 @@ void l40::start() {
 void l40::update() {
   Level::update();
   if (!drip) return;
-  // Above 2 the trigger pours; a held tilt of the phone stays well below that.
+  // A tilt the trigger does not pour for brings the drop to the bottle's mouth.
   float across = input().acceleration.x;
-  bool clings = b16 == 1 && !V.activeSelf() && across > 0.25f && across <= 2.f;
+  bool clings = b16 == 1 && !V.activeSelf() && across > 0.25f && across <= kPourAcross;
   if (drip.activeSelf() != clings) drip.setActive(clings);
 }
 
