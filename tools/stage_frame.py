@@ -110,10 +110,15 @@ def level_template(stage):
 
 
 # Where each tile of the select panel sits. The panel rests at 0, -0.9, -1.8 and -2.4:
-# the first two rests show a page of three columns each, the last two only 0.6 apart,
-# so each of them gets two columns of its own that the other rest does not show.
+# the first two rests show a page of three columns each. The last two are only 0.6 apart
+# (3.75 world units), so each shows two columns the other does not, on the grid of the
+# first pages, and between them one column place both see: the bridge (see bridge()).
 REST_CENTRES = [0.0, 5.625, 11.25, 15.0]  # world x each rest shows in the middle
-PAGE_COLUMNS = [[-1.875, 0.0, 1.875], [3.75, 5.625, 7.5], [9.6, 11.4], [14.85, 16.65]]
+COLUMN = 1.875
+PAGE_COLUMNS = [[-COLUMN, 0.0, COLUMN], [5.625 - COLUMN, 5.625, 5.625 + COLUMN],
+                [11.25 - COLUMN, 11.25], [15.0, 15.0 + COLUMN]]
+BRIDGE_X = 11.25 + COLUMN  # = 15.0 - COLUMN
+ROW_TOP, ROW_STEP, TILE_H = 1.9, 1.45, 1.2
 
 
 def tile_place(n):
@@ -121,7 +126,7 @@ def tile_place(n):
     for cols in PAGE_COLUMNS:
         if i < len(cols) * ROWS:
             # Numbered along the rows, as a page is read.
-            return cols[i % len(cols)], 1.9 - 1.45 * (i // len(cols))
+            return cols[i % len(cols)], ROW_TOP - ROW_STEP * (i // len(cols))
         i -= len(cols) * ROWS
     raise ValueError(n)
 
@@ -137,8 +142,11 @@ def select_button(stage, n):
     x, y = tile_place(n)
     tile_id = f"b{n}"
     open_button = {"class": "Button", "target": "#stage", "handler": f"lvl{n}"}
-    done = {"id": f"done{n}", "name": f"Done{n}", "active": False, "pos": [0.5, 0.38],
-            "components": [{"class": "Image", "picture": "emoji:2705", "size": [0.38, 0.38]}]}
+    # A white badge under the tick: a green tick on stage 2's green tile was lost.
+    done = {"id": f"done{n}", "name": f"Done{n}", "active": False, "pos": [0.52, 0.4],
+            "components": [{"class": "Panel", "size": [0.46, 0.46], "radius": 0.23, "color": "#ffffff",
+                            "outline": ACCENT[stage], "outlineWidth": 0.04}],
+            "children": [{"components": [{"class": "Image", "picture": "emoji:2714", "size": [0.28, 0.28]}]}]}
     face, number = tile_face(ACCENT[stage], "#ffffff", n)
     nxt = {"id": f"next{n}", "name": f"Next{n}", "active": False,
            "components": [dict(face, outline="#ffffff", outlineWidth=0.06)],
@@ -163,6 +171,20 @@ def select_button(stage, n):
     return {"id": tile_id, "name": f"Level{n}Button", "pos": [x, y],
             "components": [face, {"class": "Button", "target": f"#{tile_id}/LevelTile", "handler": "locked"}, tile],
             "children": [{"id": f"look{n}", "name": f"Locked{n}", "children": [number, padlock]}, unlocked]}
+
+
+def bridge(stage):
+    # The column place the last two pages share: not a tile, a dotted way up to the
+    # stage's trophy, seen at the right of page 3 and the left of page 4.
+    top, bottom = ROW_TOP + TILE_H / 2, ROW_TOP - ROW_STEP * (ROWS - 1) - TILE_H / 2
+    dots = [{"pos": [0, ROW_TOP - 0.9 - 0.45 * k],
+             "components": [{"class": "Panel", "size": [0.2, 0.2], "radius": 0.1, "color": SOFT[stage]}]}
+            for k in range(int((ROW_TOP - 0.9 - bottom) / 0.45))]
+    return {"id": "bridge", "name": "FinishWay", "pos": [BRIDGE_X, (top + bottom) / 2],
+            "components": [{"class": "Panel", "size": [1.1, top - bottom], "radius": 0.55, "color": "#ede3d3"}],
+            "children": [{"id": "bridgeWay", "pos": [0, -(top + bottom) / 2], "children": [
+                {"pos": [0, ROW_TOP], "components": [{"class": "Image", "picture": "emoji:1f3c6", "size": [0.8, 0.8]}]},
+                *dots]}]}
 
 
 def frame(stage):
@@ -232,7 +254,7 @@ def frame(stage):
                                 {"class": "SwitchLevel", "Level": "#pages"}, marks],
                  "children": [
                      {"id": "grid", "name": "Grid", "scale": [1 / PANEL_SCALE, 1 / PANEL_SCALE, 1],
-                      "children": [select_button(stage, n) for n in range(1, LEVELS + 1)]},
+                      "children": [bridge(stage)] + [select_button(stage, n) for n in range(1, LEVELS + 1)]},
                  ]},
             ]},
             {"id": "left", "name": "Left", "pos": [-1.2, -3.4],
