@@ -33,6 +33,17 @@ SDL_FPoint direction(float a) {
   return {x, y};
 }
 
+// The rectangle whose edges fall on the whole pixels nearest to `r`'s. SDL's software
+// renderer truncates a rectangle's x and width separately, which could leave the last pixel
+// column or row of a band unfilled: a light seam along a panel's right or bottom edge.
+SDL_FRect onPixels(const SDL_FRect& r, float scale) {
+  const float x0 = std::round(r.x * scale), x1 = std::round((r.x + r.w) * scale);
+  const float y0 = std::round(r.y * scale), y1 = std::round((r.y + r.h) * scale);
+  constexpr float kNudge = 0.01f;  // keeps truncation from landing a pixel short
+  return {(x0 + kNudge) / scale, (y0 + kNudge) / scale, (x1 - x0 + kNudge) / scale,
+          (y1 - y0 + kNudge) / scale};
+}
+
 // Segments for an arc: chords that stray at most a quarter pixel from it (a chord c of a
 // circle of radius r bulges c * c / 8r). Fewer triangles matter: the software renderer
 // pays for each one.
@@ -141,11 +152,14 @@ bool fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
   if (color.a == 255 && turnDeg == 0.0f) {
     // Opaque: the three interior bands are plain copies, far cheaper for the software
     // renderer than blending the same pixels; only the corners and the soft rim blend.
-    // The bands overlap each other and the corners by a pixel, so rounding leaves no seam.
-    const float h = feather * 0.5f, o = feather;
-    const SDL_FRect bands[3] = {{rect.x + r - o, rect.y, rect.w - 2 * r + 2 * o, rect.h},
-                                {rect.x + h, rect.y + r - o, r - h, rect.h - 2 * r + 2 * o},
-                                {rect.x + rect.w - r, rect.y + r - o, r - h, rect.h - 2 * r + 2 * o}};
+    // The bands overlap each other and the corners by a pixel, and reach the edge itself,
+    // where the rim is half clear: a pixel the rim would leave more than half covered is
+    // filled, so no rounding of the rim's triangles can open a seam along an edge.
+    const float o = feather;
+    const SDL_FRect bands[3] = {
+        onPixels({rect.x + r - o, rect.y, rect.w - 2 * r + 2 * o, rect.h}, scale),
+        onPixels({rect.x, rect.y + r - o, r, rect.h - 2 * r + 2 * o}, scale),
+        onPixels({rect.x + rect.w - r, rect.y + r - o, r, rect.h - 2 * r + 2 * o}, scale)};
     SDL_BlendMode previous = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer, &previous);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
