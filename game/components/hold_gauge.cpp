@@ -24,8 +24,13 @@ void HoldGauge::lateUpdate() {
   const TouchObjects* t = hold.get();
   if (!t) return;
   if (world().get(busy)) busy.setActive(t->press == 1 && t->wakeup != 1);
-  if (!world().get(fill)) return;
   const float f = progress();
+  if (const Object* o = world().get(steps)) {
+    const auto& marks = o->children();
+    for (size_t k = 0; k < marks.size(); ++k)
+      marks[k].setActive(t->wakeup != 1 && f * (marks.size() + 1) >= k + 1);
+  }
+  if (!world().get(fill)) return;
   fill.setActive(f > 0);
   if (f <= 0) return;
   float height = 0;
@@ -41,6 +46,7 @@ const bool registered = [] {
       .field("hold", &HoldGauge::hold)
       .field("fill", &HoldGauge::fill)
       .field("busy", &HoldGauge::busy)
+      .field("steps", &HoldGauge::steps)
       .add();
   return true;
 }();

@@ -104,11 +104,15 @@ class HoldGaugeTest : public ComponentTest {
     ComponentTest::SetUp();
     load(R"({"id": "button", "name": "Button", "components": [
                {"class": "Body", "type": "static", "size": [2, 2]}, {"class": "TouchObjects"},
-               {"class": "HoldGauge", "hold": "#button/TouchObjects", "fill": "#fill", "busy": "#busy"}]},
+               {"class": "HoldGauge", "hold": "#button/TouchObjects", "fill": "#fill", "busy": "#busy",
+                "steps": "#steps"}]},
             {"id": "fill", "name": "Fill", "pos": [3, 0.5], "active": false,
              "components": [{"class": "Panel", "size": [0.2, 1]}]},
             {"id": "busy", "name": "Busy", "pos": [-3, 0], "active": false,
-             "components": [{"class": "Panel", "size": [0.1, 1]}]})");
+             "components": [{"class": "Panel", "size": [0.1, 1]}]},
+            {"id": "steps", "pos": [0, 3], "children": [
+              {"name": "Step1", "active": false}, {"name": "Step2", "active": false},
+              {"name": "Step3", "active": false}]})");
     hold_ = comp<TouchObjects>("Button", "TouchObjects");
   }
   void press() {
@@ -126,8 +130,29 @@ class HoldGaugeTest : public ComponentTest {
     EXPECT_NEAR(fill.position().y - height / 2, 0, 1e-4) << "the bottom edge stays put";
     EXPECT_NEAR(fill.position().x, 3, 1e-4);
   }
+  // Which of the three steps show.
+  std::string shownSteps() {
+    std::string on;
+    for (const char* n : {"Step1", "Step2", "Step3"}) on += obj(n).activeSelf() ? '1' : '0';
+    return on;
+  }
   TouchObjects* hold_ = nullptr;
 };
+
+TEST_F(HoldGaugeTest, StepsShowInTurnAndGoAtTheLatchOrAnEarlyLetGo) {
+  press();
+  const std::vector<std::pair<int, std::string>> table = {
+      {37, "000"}, {1, "100"}, {36, "100"}, {1, "110"}, {37, "110"}, {1, "111"}, {36, "111"}};
+  for (const auto& [n, want] : table) {
+    steps(n);
+    EXPECT_EQ(shownSteps(), want) << "after " << hold_->timer << " steps";
+  }
+  release();
+  EXPECT_EQ(shownSteps(), "000") << "let go early";
+  press();
+  steps(TouchObjects::kWakeSteps);
+  EXPECT_EQ(shownSteps(), "000") << "latched: the level's own payoff takes over";
+}
 
 TEST_F(HoldGaugeTest, FillsWithTheHoldAndEmptiesWhenLetGoEarly) {
   EXPECT_FALSE(obj("Fill").activeSelf());
