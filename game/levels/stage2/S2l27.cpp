@@ -7,6 +7,7 @@ namespace pz {
 
 void S2l27::hint() {
   click();
+  light.setActive(true);
   startRoutine(Spawn1());
   // The usual hint from here on, without a second click.
   if (hintFlag == 0) {

@@ -1,7 +1,9 @@
 #pragma once
 // S2l27: the hint button is the answer. Pressing it starts the completion first and then
 // works as any hint does (bought once, then free; refused with X when energy is short), so
-// even a refused hint completes the level. Its completion leaves the hint up for 3 s.
+// even a refused hint completes the level. The room lights up the moment the button is
+// pressed, so the player sees the press solved it and was not only a hint bought; the
+// completion then leaves the (congratulating) hint up for 3 s.
 #include "game/core/level.h"
 
 namespace pz {
@@ -18,7 +20,10 @@ class S2l27 : public Level {
     // The hint button keeps its name; here it answers the level.
     for (HandlerInfo& h : b.info().handlers)
       if (h.name == "prompt1") h.call = [](Component& c) { static_cast<S2l27&>(c).hint(); };
+    b.field("light", &S2l27::light);
   }
+
+  ObjRef light;  // the lit room, shown as the bulb is pressed
 };
 
 }  // namespace pz

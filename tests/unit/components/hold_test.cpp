@@ -1,4 +1,5 @@
 // TouchObjects: physics steps held are counted; 150 of them latch wakeup for good.
+#include "game/components/hold_gauge.h"
 #include "game/components/touch_objects.h"
 #include "tests/unit/components/component_fixture.h"
 
@@ -92,6 +93,90 @@ TEST_F(HoldTest, ReleaseAwayFromTheButtonStillEndsTheHold) {
   frame(0);
   EXPECT_EQ(hold_->press, 0);
   EXPECT_EQ(hold_->timer, 0);
+}
+
+// HoldGauge: the held button shows it works. The fill, 1 tall with its centre at y 0.5,
+// rises from its bottom edge (y 0) with the steps held; `busy` shows only while the hold
+// counts.
+class HoldGaugeTest : public ComponentTest {
+ protected:
+  void SetUp() override {
+    ComponentTest::SetUp();
+    load(R"({"id": "button", "name": "Button", "components": [
+               {"class": "Body", "type": "static", "size": [2, 2]}, {"class": "TouchObjects"},
+               {"class": "HoldGauge", "hold": "#button/TouchObjects", "fill": "#fill", "busy": "#busy",
+                "steps": "#steps"}]},
+            {"id": "fill", "name": "Fill", "pos": [3, 0.5], "active": false,
+             "components": [{"class": "Panel", "size": [0.2, 1]}]},
+            {"id": "busy", "name": "Busy", "pos": [-3, 0], "active": false,
+             "components": [{"class": "Panel", "size": [0.1, 1]}]},
+            {"id": "steps", "pos": [0, 3], "children": [
+              {"name": "Step1", "active": false}, {"name": "Step2", "active": false},
+              {"name": "Step3", "active": false}]})");
+    hold_ = comp<TouchObjects>("Button", "TouchObjects");
+  }
+  void press() {
+    fingers({screenOf(obj("Button"))});
+    frame(0);
+  }
+  void release() {
+    fingers({});
+    frame(0);
+  }
+  // The fill's height and its bottom edge.
+  void expectFill(float height) {
+    ObjRef fill = obj("Fill");
+    EXPECT_NEAR(fill.scale().y, height, 1e-4);
+    EXPECT_NEAR(fill.position().y - height / 2, 0, 1e-4) << "the bottom edge stays put";
+    EXPECT_NEAR(fill.position().x, 3, 1e-4);
+  }
+  // Which of the three steps show.
+  std::string shownSteps() {
+    std::string on;
+    for (const char* n : {"Step1", "Step2", "Step3"}) on += obj(n).activeSelf() ? '1' : '0';
+    return on;
+  }
+  TouchObjects* hold_ = nullptr;
+};
+
+TEST_F(HoldGaugeTest, StepsShowInTurnAndGoAtTheLatchOrAnEarlyLetGo) {
+  press();
+  const std::vector<std::pair<int, std::string>> table = {
+      {37, "000"}, {1, "100"}, {36, "100"}, {1, "110"}, {37, "110"}, {1, "111"}, {36, "111"}};
+  for (const auto& [n, want] : table) {
+    steps(n);
+    EXPECT_EQ(shownSteps(), want) << "after " << hold_->timer << " steps";
+  }
+  release();
+  EXPECT_EQ(shownSteps(), "000") << "let go early";
+  press();
+  steps(TouchObjects::kWakeSteps);
+  EXPECT_EQ(shownSteps(), "000") << "latched: the level's own payoff takes over";
+}
+
+TEST_F(HoldGaugeTest, FillsWithTheHoldAndEmptiesWhenLetGoEarly) {
+  EXPECT_FALSE(obj("Fill").activeSelf());
+  press();
+  steps(75);
+  EXPECT_TRUE(obj("Busy").activeSelf());
+  EXPECT_TRUE(obj("Fill").activeSelf());
+  expectFill(0.5f);
+  steps(30);
+  expectFill(0.7f);
+  release();
+  EXPECT_FALSE(obj("Busy").activeSelf());
+  EXPECT_FALSE(obj("Fill").activeSelf()) << "the count started over";
+}
+
+TEST_F(HoldGaugeTest, FullAtTheLatchAndStaysFull) {
+  press();
+  steps(TouchObjects::kWakeSteps);
+  EXPECT_EQ(hold_->wakeup, 1);
+  EXPECT_FALSE(obj("Busy").activeSelf()) << "done working while still held";
+  expectFill(1);
+  release();
+  expectFill(1);
+  EXPECT_TRUE(obj("Fill").activeSelf());
 }
 
 }  // namespace
