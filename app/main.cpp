@@ -14,7 +14,6 @@
 #include "engine/log/log.h"
 #include "engine/runtime/engine.h"
 #include "game/game.h"
-#include "game/i18n/localization.h"
 #include "game/services/service_stack.h"
 #include "game/settings.h"
 #include "platform/device.h"
@@ -66,8 +65,6 @@ int main(int argc, char** argv) {
   if (!pz::loadSettings(assets + "/settings.json", settings)) return 2;
   if (reminders)
     return pz::runRemindersCommand(dataDir.empty() ? pz::Engine::defaultDataDir(settings.name) : dataDir, stdout);
-  // Parsed on a worker while the window opens.
-  pz::Localization::prefetch(assets);
   pz::EngineConfig cfg;
   pz::nameEngine(settings, cfg);
   cfg.assetsDir = assets;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <future>
 #include <mutex>
 #include <sstream>
 
@@ -32,7 +31,6 @@ struct ParsedTable {
 
 std::mutex g_parsed_lock;
 std::shared_ptr<const ParsedTable> g_parsed;  // the last one made
-std::shared_future<void> g_prefetch;
 
 bool readWhole(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -57,14 +55,6 @@ std::shared_ptr<const ParsedTable> parsedFrom(std::string text) {
 }
 
 }  // namespace
-
-void Localization::prefetch(const std::string& assetsDir) {
-  const std::string path = assetsDir + "/" + kDefaultFile;
-  g_prefetch = std::async(std::launch::async, [path] {
-                 std::string text;
-                 if (readWhole(path, text)) parsedFrom(std::move(text));
-               }).share();
-}
 
 void Localization::start() {
   ensureLoaded();
@@ -109,8 +99,6 @@ void Localization::loadTable() {
     log().error("Localization: cannot read the language table " + file);
     return;
   }
-  // A table still being parsed by the prefetch is nearly done: wait rather than parse twice.
-  if (g_prefetch.valid()) g_prefetch.wait();
   const std::shared_ptr<const ParsedTable> parsed = parsedFrom(std::move(text));
   table_ = parsed->table;
   const std::vector<TableError>& errors = parsed->errors;

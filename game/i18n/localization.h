@@ -35,12 +35,7 @@ class Localization : public Component {
   const LanguageTable& table() const { return *table_; }
 
   // The table file, relative to the asset folder.
-  static constexpr const char* kDefaultFile = "lang/puzzlora.tsv";
-  std::string file = kDefaultFile;
-
-  // Reads and parses the default table under assetsDir on a worker, while the window opens;
-  // the first scene's translator then takes it instead of parsing the file again.
-  static void prefetch(const std::string& assetsDir);
+  std::string file = "lang/puzzlora.tsv";
 
  private:
   void loadTable();
