@@ -45,6 +45,8 @@ int runDesktop(Engine& engine, const DesktopOptions& options) {
     ++frames;
     if (engine.quitRequested()) running = false;
     if (!window) continue;
+    // The last frame asked for has nobody to wait for.
+    if (options.frames != 0 && n + 1 >= options.frames) continue;
     // Without vsync, keep to about 60 frames a second.
     Uint64 spent = SDL_GetPerformanceCounter() - now;
     double ms = 1000.0 * double(spent) / double(SDL_GetPerformanceFrequency());

@@ -16,6 +16,24 @@ int mixerLevel(float volume) {
   return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// The mixer brings thirty-odd libraries (about 3 MiB) with it: a machine without a sound
+// device finds out first, the way the mixer itself opens one, and never loads them.
+bool deviceOpens(std::string& error) {
+  SDL_AudioSpec want{};
+  want.freq = Sound::kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  SDL_AudioSpec have{};
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (id == 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  SDL_CloseAudioDevice(id);
+  return true;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(const SoundBank& bank) : bank_(bank) {
@@ -30,6 +48,10 @@ AudioSystem::~AudioSystem() {
 bool AudioSystem::openDevice(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
+    return false;
+  }
+  if (!loadedMixer() && !deviceOpens(error)) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   const MixerLibrary* mixer = loadMixer(error);

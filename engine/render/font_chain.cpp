@@ -159,6 +159,7 @@ void FontChain::setLanguage(std::string_view code) {
   orderFaces();
   breakers_ = std::make_unique<BreakRules>(language_);
   textures_.clear();
+  forgetMeasures();
 }
 
 std::vector<std::string> FontChain::awaited() const {
@@ -179,6 +180,7 @@ void FontChain::arrived() {
   }
   waiting_ = !awaited().empty();
   if (!changed) return;
+  forgetMeasures();
   textures_.clear();
   reported_missing_.clear();
 }
@@ -265,19 +267,39 @@ std::vector<char32_t> FontChain::missingGlyphs(std::string_view utf8) {
   return missing;
 }
 
+int FontChain::runWidth(TTF_Font* font, const std::string& utf8) {
+  std::string key(reinterpret_cast<const char*>(&font), sizeof font);
+  key += utf8;
+  auto [it, fresh] = widths_.try_emplace(std::move(key), 0);
+  if (fresh) TTF_SizeUTF8(font, utf8.c_str(), &it->second, nullptr);
+  return it->second;
+}
+
+int FontChain::cachedFaceFor(char32_t c, bool bold) {
+  auto [it, fresh] = face_of_[bold ? 1 : 0].try_emplace(c, -1);
+  if (fresh) it->second = faceFor(c, bold);
+  return it->second;
+}
+
+void FontChain::forgetMeasures() {
+  widths_.clear();
+  face_of_[0].clear();
+  face_of_[1].clear();
+}
+
 FontChain::Line FontChain::shape(std::u32string_view text, const TextStyle& style) {
   Line line;
   text = text.substr(0, maxLineChars(style.sizePx));
   std::size_t i = 0;
   while (i < text.size() && line.width <= kMaxTextPx) {
-    const int face = faceFor(text[i], style.bold);
+    const int face = cachedFaceFor(text[i], style.bold);
     std::size_t j = i + 1;
-    while (j < text.size() && faceFor(text[j], style.bold) == face) ++j;
+    while (j < text.size() && cachedFaceFor(text[j], style.bold) == face) ++j;
     if (face >= 0) {
       const bool emboldened = style.bold && !faces_[std::size_t(face)].bold;
       if (TTF_Font* f = font(face, style.sizePx, emboldened)) {
         Run run{f, face, encodeUtf8(text.substr(i, j - i)), 0};
-        TTF_SizeUTF8(f, run.utf8.c_str(), &run.width, nullptr);
+        run.width = runWidth(f, run.utf8);
         line.width += run.width;
         line.runs.push_back(std::move(run));
       }
@@ -391,6 +413,7 @@ std::vector<std::string> FontChain::lines(std::string_view utf8, const TextStyle
   std::vector<std::string> out;
   for (const std::u32string& l : layout(clean(decodeUtf8(utf8)), style))
     out.push_back(encodeUtf8(l));
+  forgetMeasures();
   return out;
 }
 
@@ -403,6 +426,7 @@ SurfacePtr FontChain::renderSurface(std::string_view utf8, const TextStyle& requ
 
   std::vector<Line> lines;
   for (const std::u32string& l : layout(text, style)) lines.push_back(shape(l, style));
+  forgetMeasures();
 
   // Every line gets the same height and baseline: those of the chain's first font, grown
   // for any taller font the text uses, so a label keeps its height in every language.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -120,6 +121,11 @@ class FontChain {
   int faceFor(char32_t c, bool bold);
   bool faceHas(int face, char32_t c);
   Line shape(std::u32string_view text, const TextStyle& style);
+  // TTF_SizeUTF8, remembered for one layout: balancing a wrap measures the same candidate
+  // lines again and again.
+  int runWidth(TTF_Font* font, const std::string& utf8);
+  int cachedFaceFor(char32_t c, bool bold);
+  void forgetMeasures();
   std::vector<std::u32string> wrap(std::u32string_view paragraph, const TextStyle& style);
   std::vector<std::u32string> layout(std::u32string_view text, const TextStyle& style);
   // Pieces of the paragraph between two places a line may break, each with its spaces.
@@ -139,6 +145,10 @@ class FontChain {
   std::unique_ptr<BreakRules> breakers_;  // the current language's
   std::map<std::tuple<int, int, bool>, FontPtr> fonts_;
   std::unordered_set<char32_t> reported_missing_;
+  // Both only live through one lines() or renderSurface() call, in which no face or
+  // language changes.
+  std::unordered_map<std::string, int> widths_;
+  std::unordered_map<char32_t, int> face_of_[2];
   TextureLru textures_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/world.h"
@@ -17,6 +18,43 @@
 #include "platform/device.h"
 
 namespace pz {
+
+namespace {
+
+// A table parsed from exactly this text. Every scene has its own translator, and parsing the
+// whole table cost about 2 ms of each scene's start.
+struct ParsedTable {
+  std::string text;
+  std::shared_ptr<const LanguageTable> table;
+  std::vector<TableError> errors;
+};
+
+std::mutex g_parsed_lock;
+std::shared_ptr<const ParsedTable> g_parsed;  // the last one made
+
+bool readWhole(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = std::move(text).str();
+  return true;
+}
+
+std::shared_ptr<const ParsedTable> parsedFrom(std::string text) {
+  {
+    std::lock_guard<std::mutex> lock(g_parsed_lock);
+    if (g_parsed && g_parsed->text == text) return g_parsed;
+  }
+  auto made = std::make_shared<ParsedTable>();
+  made->table = std::make_shared<const LanguageTable>(LanguageTable::parse(text, made->errors));
+  made->text = std::move(text);
+  std::lock_guard<std::mutex> lock(g_parsed_lock);
+  g_parsed = made;
+  return made;
+}
+
+}  // namespace
 
 void Localization::start() {
   ensureLoaded();
@@ -56,15 +94,14 @@ void Localization::loadTable() {
     log().error("Localization: no engine, so no asset folder to read " + file + " from");
     return;
   }
-  std::ifstream in(engine->config().assetsDir + "/" + file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readWhole(engine->config().assetsDir + "/" + file, text)) {
     log().error("Localization: cannot read the language table " + file);
     return;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::vector<TableError> errors;
-  table_ = LanguageTable::parse(text.str(), errors);
+  const std::shared_ptr<const ParsedTable> parsed = parsedFrom(std::move(text));
+  table_ = parsed->table;
+  const std::vector<TableError>& errors = parsed->errors;
   for (const TableError& e : errors)
     log().error(file + ":" + std::to_string(e.line) + ": " + e.message);
   if (!errors.empty()) log().error("Localization: " + file + " was not loaded");
@@ -72,9 +109,9 @@ void Localization::loadTable() {
   // header would otherwise show only as "Translation missing" on every text of that language.
   if (errors.empty()) {
     for (std::string_view code : kLanguageCodes) {
-      const auto& declared = table_.declared();
+      const auto& declared = table_->declared();
       if (std::find(declared.begin(), declared.end(), code) == declared.end())
-        log().error(file + ":" + std::to_string(table_.headerLine()) + ": the header has no " +
+        log().error(file + ":" + std::to_string(table_->headerLine()) + ": the header has no " +
                     std::string(code) + " column, so every " + std::string(code) +
                     " text reads \"Translation missing\"");
     }
@@ -87,7 +124,7 @@ void Localization::setLanguage(const std::string& code) {
 }
 
 void Localization::applyLanguage(const std::string& code) {
-  if (table_.hasLanguage(code)) {
+  if (table_->hasLanguage(code)) {
     current_ = code;
   } else {
     current_ = std::string(kDefaultLanguage);
@@ -103,7 +140,7 @@ void Localization::applyLanguage(const std::string& code) {
 }
 
 std::string Localization::lookup(std::string_view key, const std::vector<std::string>& args) const {
-  return table_.lookup(current_, key, args);
+  return table_->lookup(current_, key, args);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 //
 //   if (auto* loc = Localization::of(world())) loc->setLanguage("DE");
 //   std::string s = Localization::of(world())->lookup("^Level", {"12"});
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ class Localization : public Component {
   const std::string& language() const { return current_; }
   // key's text in the current language; see LanguageTable::lookup.
   std::string lookup(std::string_view key, const std::vector<std::string>& args = {}) const;
-  const LanguageTable& table() const { return table_; }
+  const LanguageTable& table() const { return *table_; }
 
   // The table file, relative to the asset folder.
   std::string file = "lang/puzzlora.tsv";
@@ -40,7 +41,8 @@ class Localization : public Component {
   void loadTable();
   void applyLanguage(const std::string& code);
 
-  LanguageTable table_;
+  // Shared with the other scenes' translators that read the same text.
+  std::shared_ptr<const LanguageTable> table_ = std::make_shared<const LanguageTable>();
   std::string current_{"EN"};
   bool loaded_ = false;
 };

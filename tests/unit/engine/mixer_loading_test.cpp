@@ -11,6 +11,36 @@
 namespace pz::test {
 namespace {
 
+// First in the file: the mixer, once loaded, stays for the life of the process.
+TEST(MixerLoading, AMachineWithoutASoundDeviceNeverLoadsTheMixerAndKeepsItsState) {
+  // ALSA with an empty configuration has no device at all, on any machine.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+  log().clearLines();
+  SoundBank bank;
+  bank.add(Sound("hum", std::vector<std::int16_t>(44100, 2000)));
+  {
+    AudioSystem audio(bank);
+    audio.setVolume(0.25f);
+    ASSERT_TRUE(audio.playMusic("hum"));
+    audio.openInBackground();
+    audio.waitForOpener();
+    EXPECT_FALSE(audio.isOpen());
+    EXPECT_EQ(loadedMixer(), nullptr) << "no device, so none of the mixer's libraries";
+    EXPECT_FALSE(audio.open()) << "asked again on the main thread";
+    EXPECT_EQ(loadedMixer(), nullptr);
+    ASSERT_FALSE(log().lines().empty());
+    EXPECT_NE(log().lines().back().find("no sound device"), std::string::npos) << log().lines().back();
+    ASSERT_NE(audio.music(), nullptr) << "the music asked for while silent is still the track";
+    EXPECT_EQ(audio.music()->name(), "hum");
+    EXPECT_FLOAT_EQ(audio.volume(), 0.25f);
+    EXPECT_TRUE(audio.playSound("hum"));
+    EXPECT_EQ(audio.soundsPlayed(), 1);
+  }
+  unsetenv("ALSA_CONFIG_PATH");
+  SDL_Quit();
+}
+
 TEST(MixerLoading, TheDeviceOpensWithAMixerLoadedOnlyThenAndKeepsTheVolumeSetBefore) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   log().clearLines();

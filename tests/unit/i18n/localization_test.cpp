@@ -129,6 +129,23 @@ TEST_F(LocalizationTest, AFaultyTableDoesNotLoadAndSaysWhere) {
   EXPECT_EQ(shown("Hello"), "Translation missing for ^Hello");
 }
 
+// Scenes share a parse of the same text: a table edited between two loads must still be read
+// anew, and a faulty one must say so at every load.
+TEST_F(LocalizationTest, EveryLoadTakesTheTableAsItIsNow) {
+  load(kScene);
+  EXPECT_EQ(shown("Hello"), "Hello");
+  writeTable("Key\tEN\tRU\tDE\tZH\tFR\tJA\tES\n^Hello\tHi there\tПривет\tHallo\t你好\tBonjour\tこんにちは\tHola\n");
+  load(kScene);
+  EXPECT_EQ(shown("Hello"), "Hi there");
+  writeTable("Key\tEN\tRU\n^Hello\tHello\tПривет\n^Bye\tBye\n");
+  const char* fault = "lang/puzzlora.tsv:3: entry ^Bye has 1 texts; the header declares 2 languages";
+  load(kScene);
+  EXPECT_EQ(logged(fault), 1);
+  load(kScene);
+  EXPECT_EQ(logged(fault), 2);
+  EXPECT_EQ(shown("Hello"), "Translation missing for ^Hello");
+}
+
 TEST_F(LocalizationTest, AMissingTableFileIsAnError) {
   load(R"({"objects": [
     {"name": "Loc", "components": [{"class": "Localization", "file": "lang/none.tsv"}]},
