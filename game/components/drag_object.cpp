@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/input.h"
 #include "engine/core/parts/visuals.h"
@@ -28,11 +29,24 @@ WorldRect playField(const View& view) {
           view.centre.x + halfWidth - k * kFieldSide, view.centre.y + view.size - k * kFieldTop};
 }
 
-Vec3 insidePlayField(const View& view, Vec3 p) {
+Vec3 insidePlayField(const View& view, Vec3 p, Vec3 half) {
   // Between the top bar and the booster bar, clear of the screen's sides: a piece let go
   // anywhere else could end up under a button or off screen, out of the finger's reach.
+  // A piece wider than the field keeps to its middle.
   const WorldRect f = playField(view);
-  return {std::clamp(p.x, f.left, f.right), std::clamp(p.y, f.bottom, f.top), p.z};
+  auto keep = [](float v, float lo, float hi, float h) {
+    return lo + h <= hi - h ? std::clamp(v, lo + h, hi - h) : (lo + hi) / 2;
+  };
+  return {keep(p.x, f.left, f.right, half.x), keep(p.y, f.bottom, f.top, half.y), p.z};
+}
+
+Vec3 DragObject::halfSize() const {
+  // A big piece (a doormat) held by its middle would otherwise slide half under a bar.
+  ObjRef self = gameObject();
+  const Image* image = self.component<Image>();
+  if (!image) return {};
+  const Vec3 s = world().worldScale(self);
+  return {0.5f * std::abs(image->size.x * s.x), 0.5f * std::abs(image->size.y * s.y), 0};
 }
 
 void DragObject::start() {
@@ -45,7 +59,7 @@ void DragObject::update() {
     Ray ray = rayThroughScreen(world(), input().pointerPosition());
     Vec3 now = self.worldPosition();
     Vec3 want{ray.origin.x + 0.5f * ray.direction.x, ray.origin.y + 0.5f * ray.direction.y, now.z};
-    self.setWorldPosition(insidePlayField(View::of(world()), want));
+    self.setWorldPosition(insidePlayField(View::of(world()), want, halfSize()));
     if (row().marks) b2 = 1;
   } else if (row().pins) {
     self.setWorldPosition(start_position_);

@@ -1,6 +1,8 @@
 // Dragged pieces: under the finger at their own depth while held; the pinning kinds go home
 // on the first frame after release and cannot be pushed away, MoveObject1 stays put.
 #include "game/components/drag_object.h"
+#include "engine/core/parts/visuals.h"
+#include "engine/runtime/scene_renderer.h"
 #include "tests/unit/components/component_fixture.h"
 
 namespace pz::test {
@@ -83,6 +85,45 @@ TEST_P(DragTest, OnlyAPressOnThePieceDrags) {
 
 TEST_P(DragTest, OnlyCheckMoveObjectShowsB2) {
   EXPECT_EQ(drag()->classInfo().field("b2") != nullptr, GetParam().marks);
+}
+
+// A piece dragged past the field's edges stops with its whole picture still on the field,
+// not just its middle: a wide doormat pulled down must not slide under the booster bar.
+TEST_F(ComponentTest, ABigPieceStaysWhollyOnTheField) {
+  load(R"({"id": "mat", "name": "Mat", "pos": [0, -1, 0.5], "scale": [2, 1, 1], "components": [
+             {"class": "Image", "picture": "emoji:1f511", "size": [1.3, 1.0]},
+             {"class": "Body", "type": "dynamic", "sensor": true, "gravityScale": 0, "size": [2.6, 1.0]},
+             {"class": "MoveObject1"}]},
+           {"id": "dot", "name": "Dot", "pos": [0, 1, 0.5], "components": [
+             {"class": "Body", "type": "dynamic", "sensor": true, "gravityScale": 0, "shape": "circle", "radius": 0.2},
+             {"class": "MoveObject1"}]})");
+  const WorldRect f = playField(View::of(world()));
+  struct Pull {
+    const char* piece;
+    Vec3 to;
+    Vec3 half;  // how far inside the field the piece's middle must stay
+  };
+  const Pull pulls[] = {
+      {"Mat", {0, -9, 0}, {1.3f, 0.5f, 0}}, {"Mat", {-9, 0, 0}, {1.3f, 0.5f, 0}},
+      {"Mat", {9, 9, 0}, {1.3f, 0.5f, 0}},  {"Dot", {0, -9, 0}, {0, 0, 0}},
+  };
+  for (const Pull& p : pulls) {
+    fingers({screenOf(obj(p.piece))});
+    frame();
+    fingers({screenOf(p.to)});
+    frame();
+    fingers({});
+    frame();
+    const Vec3 at = obj(p.piece).worldPosition();
+    EXPECT_GE(at.x - p.half.x, f.left - 1e-3) << p.piece;
+    EXPECT_LE(at.x + p.half.x, f.right + 1e-3) << p.piece;
+    EXPECT_GE(at.y - p.half.y, f.bottom - 1e-3) << p.piece;
+    EXPECT_LE(at.y + p.half.y, f.top + 1e-3) << p.piece;
+    // Pulled all the way, it rests against the edge it was pulled to.
+    if (p.to.y < 0) {
+      EXPECT_NEAR(at.y - p.half.y, f.bottom, 1e-3) << p.piece;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
