@@ -29,24 +29,21 @@ WorldRect playField(const View& view) {
           view.centre.x + halfWidth - k * kFieldSide, view.centre.y + view.size - k * kFieldTop};
 }
 
-Vec3 insidePlayField(const View& view, Vec3 p, Vec3 half) {
+Vec3 insidePlayField(const View& view, Vec3 p, float halfHeight) {
   // Between the top bar and the booster bar, clear of the screen's sides: a piece let go
   // anywhere else could end up under a button or off screen, out of the finger's reach.
-  // A piece wider than the field keeps to its middle.
+  // The bars hide what slides under them, so there the whole piece keeps out; at the sides
+  // its middle is enough to reach it (a piece taller than the field keeps to its middle).
   const WorldRect f = playField(view);
-  auto keep = [](float v, float lo, float hi, float h) {
-    return lo + h <= hi - h ? std::clamp(v, lo + h, hi - h) : (lo + hi) / 2;
-  };
-  return {keep(p.x, f.left, f.right, half.x), keep(p.y, f.bottom, f.top, half.y), p.z};
+  const float lo = f.bottom + halfHeight, hi = f.top - halfHeight;
+  return {std::clamp(p.x, f.left, f.right), lo <= hi ? std::clamp(p.y, lo, hi) : (lo + hi) / 2, p.z};
 }
 
-Vec3 DragObject::halfSize() const {
+float DragObject::halfHeight() const {
   // A big piece (a doormat) held by its middle would otherwise slide half under a bar.
   ObjRef self = gameObject();
   const Image* image = self.component<Image>();
-  if (!image) return {};
-  const Vec3 s = world().worldScale(self);
-  return {0.5f * std::abs(image->size.x * s.x), 0.5f * std::abs(image->size.y * s.y), 0};
+  return image ? 0.5f * std::abs(image->size.y * world().worldScale(self).y) : 0.f;
 }
 
 void DragObject::start() {
@@ -59,7 +56,7 @@ void DragObject::update() {
     Ray ray = rayThroughScreen(world(), input().pointerPosition());
     Vec3 now = self.worldPosition();
     Vec3 want{ray.origin.x + 0.5f * ray.direction.x, ray.origin.y + 0.5f * ray.direction.y, now.z};
-    self.setWorldPosition(insidePlayField(View::of(world()), want, halfSize()));
+    self.setWorldPosition(insidePlayField(View::of(world()), want, halfHeight()));
     if (row().marks) b2 = 1;
   } else if (row().pins) {
     self.setWorldPosition(start_position_);

@@ -87,8 +87,9 @@ TEST_P(DragTest, OnlyCheckMoveObjectShowsB2) {
   EXPECT_EQ(drag()->classInfo().field("b2") != nullptr, GetParam().marks);
 }
 
-// A piece dragged past the field's edges stops with its whole picture still on the field,
-// not just its middle: a wide doormat pulled down must not slide under the booster bar.
+// A piece dragged past the field's top or bottom stops with its whole picture still on the
+// field, not just its middle: a doormat pulled down must not slide under the booster bar.
+// At the sides its middle stays on the field, as for every piece.
 TEST_F(ComponentTest, ABigPieceStaysWhollyOnTheField) {
   load(R"({"id": "mat", "name": "Mat", "pos": [0, -1, 0.5], "scale": [2, 1, 1], "components": [
              {"class": "Image", "picture": "emoji:1f511", "size": [1.3, 1.0]},
@@ -101,11 +102,10 @@ TEST_F(ComponentTest, ABigPieceStaysWhollyOnTheField) {
   struct Pull {
     const char* piece;
     Vec3 to;
-    Vec3 half;  // how far inside the field the piece's middle must stay
+    float halfHeight;  // how far inside the field's top and bottom the middle must stay
   };
   const Pull pulls[] = {
-      {"Mat", {0, -9, 0}, {1.3f, 0.5f, 0}}, {"Mat", {-9, 0, 0}, {1.3f, 0.5f, 0}},
-      {"Mat", {9, 9, 0}, {1.3f, 0.5f, 0}},  {"Dot", {0, -9, 0}, {0, 0, 0}},
+      {"Mat", {0, -9, 0}, 0.5f}, {"Mat", {-9, 0, 0}, 0.5f}, {"Mat", {9, 9, 0}, 0.5f}, {"Dot", {0, -9, 0}, 0},
   };
   for (const Pull& p : pulls) {
     fingers({screenOf(obj(p.piece))});
@@ -115,13 +115,17 @@ TEST_F(ComponentTest, ABigPieceStaysWhollyOnTheField) {
     fingers({});
     frame();
     const Vec3 at = obj(p.piece).worldPosition();
-    EXPECT_GE(at.x - p.half.x, f.left - 1e-3) << p.piece;
-    EXPECT_LE(at.x + p.half.x, f.right + 1e-3) << p.piece;
-    EXPECT_GE(at.y - p.half.y, f.bottom - 1e-3) << p.piece;
-    EXPECT_LE(at.y + p.half.y, f.top + 1e-3) << p.piece;
+    EXPECT_GE(at.y - p.halfHeight, f.bottom - 1e-3) << p.piece;
+    EXPECT_LE(at.y + p.halfHeight, f.top + 1e-3) << p.piece;
     // Pulled all the way, it rests against the edge it was pulled to.
     if (p.to.y < 0) {
-      EXPECT_NEAR(at.y - p.half.y, f.bottom, 1e-3) << p.piece;
+      EXPECT_NEAR(at.y - p.halfHeight, f.bottom, 1e-3) << p.piece;
+    }
+    if (p.to.x < 0) {
+      EXPECT_NEAR(at.x, f.left, 1e-3) << p.piece;
+    }
+    if (p.to.y > 0) {
+      EXPECT_NEAR(at.y + p.halfHeight, f.top, 1e-3) << p.piece;
     }
   }
 }
