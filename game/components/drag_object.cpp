@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/input.h"
 #include "engine/core/parts/visuals.h"
@@ -28,11 +29,21 @@ WorldRect playField(const View& view) {
           view.centre.x + halfWidth - k * kFieldSide, view.centre.y + view.size - k * kFieldTop};
 }
 
-Vec3 insidePlayField(const View& view, Vec3 p) {
+Vec3 insidePlayField(const View& view, Vec3 p, float halfHeight) {
   // Between the top bar and the booster bar, clear of the screen's sides: a piece let go
   // anywhere else could end up under a button or off screen, out of the finger's reach.
+  // The bars hide what slides under them, so there the whole piece keeps out; at the sides
+  // its middle is enough to reach it (a piece taller than the field keeps to its middle).
   const WorldRect f = playField(view);
-  return {std::clamp(p.x, f.left, f.right), std::clamp(p.y, f.bottom, f.top), p.z};
+  const float lo = f.bottom + halfHeight, hi = f.top - halfHeight;
+  return {std::clamp(p.x, f.left, f.right), lo <= hi ? std::clamp(p.y, lo, hi) : (lo + hi) / 2, p.z};
+}
+
+float DragObject::halfHeight() const {
+  // A big piece (a doormat) held by its middle would otherwise slide half under a bar.
+  ObjRef self = gameObject();
+  const Image* image = self.component<Image>();
+  return image ? 0.5f * std::abs(image->size.y * world().worldScale(self).y) : 0.f;
 }
 
 void DragObject::start() {
@@ -45,7 +56,7 @@ void DragObject::update() {
     Ray ray = rayThroughScreen(world(), input().pointerPosition());
     Vec3 now = self.worldPosition();
     Vec3 want{ray.origin.x + 0.5f * ray.direction.x, ray.origin.y + 0.5f * ray.direction.y, now.z};
-    self.setWorldPosition(insidePlayField(View::of(world()), want));
+    self.setWorldPosition(insidePlayField(View::of(world()), want, halfHeight()));
     if (row().marks) b2 = 1;
   } else if (row().pins) {
     self.setWorldPosition(start_position_);

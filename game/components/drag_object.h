@@ -25,8 +25,10 @@ inline constexpr float kFieldTop = 1.0f, kFieldBottom = 1.3f, kFieldSide = 0.25f
 struct WorldRect;
 // The play field of that view, in world units.
 WorldRect playField(const View& view);
-// Where a dragged piece may go: `p` held inside the play field of that view.
-Vec3 insidePlayField(const View& view, Vec3 p);
+// Where a dragged piece may go: `p` held inside the play field of that view, and `halfHeight`
+// (half the piece's height) further in from the top and the bottom, so no part of the piece
+// slides under the top bar or the booster bar.
+Vec3 insidePlayField(const View& view, Vec3 p, float halfHeight = 0);
 
 class DragObject : public Component {
   PZ_COMPONENT(DragObject)
@@ -45,6 +47,8 @@ class DragObject : public Component {
   int b2 = 0;  // CheckMoveObject: 1 once the piece has been dragged; the level clears it
 
  private:
+  float halfHeight() const;  // half the piece's picture's height, in world units
+
   Vec3 start_position_;
   bool mouse_down_ = false;
 };

@@ -1,6 +1,8 @@
 // Dragged pieces: under the finger at their own depth while held; the pinning kinds go home
 // on the first frame after release and cannot be pushed away, MoveObject1 stays put.
 #include "game/components/drag_object.h"
+#include "engine/core/parts/visuals.h"
+#include "engine/runtime/scene_renderer.h"
 #include "tests/unit/components/component_fixture.h"
 
 namespace pz::test {
@@ -83,6 +85,49 @@ TEST_P(DragTest, OnlyAPressOnThePieceDrags) {
 
 TEST_P(DragTest, OnlyCheckMoveObjectShowsB2) {
   EXPECT_EQ(drag()->classInfo().field("b2") != nullptr, GetParam().marks);
+}
+
+// A piece dragged past the field's top or bottom stops with its whole picture still on the
+// field, not just its middle: a doormat pulled down must not slide under the booster bar.
+// At the sides its middle stays on the field, as for every piece.
+TEST_F(ComponentTest, ABigPieceStaysWhollyOnTheField) {
+  load(R"({"id": "mat", "name": "Mat", "pos": [0, -1, 0.5], "scale": [2, 1, 1], "components": [
+             {"class": "Image", "picture": "emoji:1f511", "size": [1.3, 1.0]},
+             {"class": "Body", "type": "dynamic", "sensor": true, "gravityScale": 0, "size": [2.6, 1.0]},
+             {"class": "MoveObject1"}]},
+           {"id": "dot", "name": "Dot", "pos": [0, 1, 0.5], "components": [
+             {"class": "Body", "type": "dynamic", "sensor": true, "gravityScale": 0, "shape": "circle", "radius": 0.2},
+             {"class": "MoveObject1"}]})");
+  const WorldRect f = playField(View::of(world()));
+  struct Pull {
+    const char* piece;
+    Vec3 to;
+    float halfHeight;  // how far inside the field's top and bottom the middle must stay
+  };
+  const Pull pulls[] = {
+      {"Mat", {0, -9, 0}, 0.5f}, {"Mat", {-9, 0, 0}, 0.5f}, {"Mat", {9, 9, 0}, 0.5f}, {"Dot", {0, -9, 0}, 0},
+  };
+  for (const Pull& p : pulls) {
+    fingers({screenOf(obj(p.piece))});
+    frame();
+    fingers({screenOf(p.to)});
+    frame();
+    fingers({});
+    frame();
+    const Vec3 at = obj(p.piece).worldPosition();
+    EXPECT_GE(at.y - p.halfHeight, f.bottom - 1e-3) << p.piece;
+    EXPECT_LE(at.y + p.halfHeight, f.top + 1e-3) << p.piece;
+    // Pulled all the way, it rests against the edge it was pulled to.
+    if (p.to.y < 0) {
+      EXPECT_NEAR(at.y - p.halfHeight, f.bottom, 1e-3) << p.piece;
+    }
+    if (p.to.x < 0) {
+      EXPECT_NEAR(at.x, f.left, 1e-3) << p.piece;
+    }
+    if (p.to.y > 0) {
+      EXPECT_NEAR(at.y + p.halfHeight, f.top, 1e-3) << p.piece;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
