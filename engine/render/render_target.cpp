@@ -44,7 +44,7 @@ std::unique_ptr<RenderTarget> RenderTarget::createWindowed(const std::string& ti
   }
   std::unique_ptr<RenderTarget> target(new RenderTarget());
   target->owns_video_ = true;
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  target->vsync_pending_ = true;
   target->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                          SDL_WINDOWPOS_CENTERED, w, h,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -83,6 +83,13 @@ float RenderTarget::pixelScale() const {
 
 void RenderTarget::present() {
   SDL_RenderPresent(renderer());
+  // The first picture goes up as soon as it is drawn; from then on frames wait for the
+  // display, so nothing that moves tears.
+  if (vsync_pending_) {
+    vsync_pending_ = false;
+    if (SDL_RenderSetVSync(renderer(), 1) != 0)
+      log().info(std::string("no vsync, frames keep to the loop's own pace: ") + SDL_GetError());
+  }
 }
 
 }  // namespace pz

@@ -43,6 +43,7 @@ class RenderTarget {
   RenderTarget() = default;
 
   bool owns_video_ = false;
+  bool vsync_pending_ = false;  // a window turns vsync on after its first present
   SurfacePtr surface_;
   WindowPtr window_;
   RendererPtr renderer_;
