@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
+#include <typeinfo>
 #include <type_traits>
 
 #include "engine/core/parts/visuals.h"
@@ -37,19 +37,102 @@ View View::of(const World& w) {
   return v;
 }
 
-std::vector<ObjRef> drawOrder(const World& w) {
-  std::vector<ObjRef> out;
-  std::function<void(const std::vector<ObjRef>&)> visit = [&](const std::vector<ObjRef>& list) {
-    std::vector<Object*> objs;
+namespace {
+// What a component is to the renderer, found once per class: a dynamic_cast for every
+// component of every shown object at every frame was most of a still frame's cost.
+enum Kind : uint8_t { kPanel = 1, kImage = 2, kLabel = 4, kGroup = 8, kClip = 16 };
+
+uint8_t kindOf(const Component& c) {
+  static thread_local std::vector<std::pair<const std::type_info*, uint8_t>> known;
+  const std::type_info* t = &typeid(c);
+  for (const auto& [type, kind] : known)
+    if (type == t) return kind;
+  uint8_t kind = (dynamic_cast<const Panel*>(&c) ? kPanel : 0) | (dynamic_cast<const Image*>(&c) ? kImage : 0) |
+                 (dynamic_cast<const Label*>(&c) ? kLabel : 0) |
+                 (dynamic_cast<const CanvasGroup*>(&c) ? kGroup : 0) | (dynamic_cast<const Clip*>(&c) ? kClip : 0);
+  known.emplace_back(t, kind);
+  return kind;
+}
+
+// The opacity canvas groups give an object, multiplied from it up to its root.
+float groupAlpha(const World& w, const Object* o) {
+  float a = 1;
+  for (; o; o = w.get(o->parent()))
+    for (SlotId id : o->components())
+      if (Component* c = w.component(id); c && (kindOf(*c) & kGroup) && c->enabled)
+        a *= static_cast<CanvasGroup*>(c)->alpha;
+  return a;
+}
+
+// One shown object in drawing order, with what it inherits worked out on the way down.
+struct Shown {
+  Object* object;
+  int parent;  // index in the walk, or -1 for a root
+  float alpha;  // canvas groups, as groupAlpha gives it
+  bool clipped;
+  WorldRect clip;  // as clipOf gives it
+};
+
+// Shown objects back to front: siblings by layer, each before its subtree. Inherited
+// opacity and clips come from the parent's entry, so no object walks up to its root.
+class Walk {
+ public:
+  const std::vector<Shown>& run(const World& w) {
+    out_.clear();
+    visit(w, w.roots(), -1, 0);
+    return out_;
+  }
+
+ private:
+  void visit(const World& w, const std::vector<ObjRef>& list, int parent, size_t depth) {
+    if (depth == scratch_.size()) scratch_.emplace_back();
+    // By index: a deeper visit may grow scratch_.
+    scratch_[depth].clear();
     for (ObjRef r : list)
-      if (Object* o = w.get(r); o && o->visible()) objs.push_back(o);
-    std::stable_sort(objs.begin(), objs.end(), [](Object* a, Object* b) { return a->layer < b->layer; });
-    for (Object* o : objs) {
-      out.push_back(o->self());
-      visit(o->children());
+      if (Object* o = w.get(r); o && o->visible()) scratch_[depth].push_back(o);
+    auto byLayer = [](Object* a, Object* b) { return a->layer < b->layer; };
+    if (!std::is_sorted(scratch_[depth].begin(), scratch_[depth].end(), byLayer))
+      std::stable_sort(scratch_[depth].begin(), scratch_[depth].end(), byLayer);
+    for (size_t i = 0; i < scratch_[depth].size(); ++i) {
+      Object* o = scratch_[depth][i];
+      Shown s{o, parent, 1, false, {}};
+      if (parent >= 0) s.alpha = out_[parent].alpha, s.clipped = out_[parent].clipped, s.clip = out_[parent].clip;
+      bool group = false, clipSeen = false;
+      for (SlotId id : o->components()) {
+        Component* c = w.component(id);
+        if (!c) continue;
+        uint8_t kind = kindOf(*c);
+        if ((kind & kGroup) && c->enabled) group = true;
+        if ((kind & kClip) && !clipSeen) {
+          // Only the first clip counts, as clipOf reads it.
+          clipSeen = true;
+          if (!c->enabled) continue;
+          WorldRect r = clipRect(w, *o, *static_cast<Clip*>(c));
+          s.clip = s.clipped ? r.meet(s.clip) : r;
+          s.clipped = true;
+        }
+      }
+      // Multiplied in groupAlpha's own order, so the opacity comes out bit for bit the same.
+      if (group) s.alpha = groupAlpha(w, o);
+      out_.push_back(s);
+      visit(w, o->children(), int(out_.size()) - 1, depth + 1);
     }
-  };
-  visit(w.roots());
+  }
+
+  std::vector<Shown> out_;
+  std::vector<std::vector<Object*>> scratch_;
+};
+
+Walk& walk() {
+  static thread_local Walk one;
+  return one;
+}
+}  // namespace
+
+std::vector<ObjRef> drawOrder(const World& w) {
+  Walk own;  // the shared one may be in use further up the stack
+  std::vector<ObjRef> out;
+  for (const Shown& s : own.run(w)) out.push_back(s.object->self());
   return out;
 }
 
@@ -69,15 +152,12 @@ SDL_Color toSdl(const std::string& text, float alpha) {
   return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
 }
 
-// The logical-screen rectangle an object may draw in; false when it is not clipped.
-bool screenClip(const World& w, const View& view, ObjRef r, SDL_Rect& out) {
-  WorldRect c;
-  if (!clipOf(w, r, c)) return false;
+// The logical-screen rectangle a clip lets an object draw in.
+SDL_Rect screenClip(const View& view, const WorldRect& c) {
   Vec2 tl = view.toScreen({c.left, c.top, 0}), br = view.toScreen({c.right, c.bottom, 0});
   int x0 = int(std::floor(tl.x)), y0 = int(std::floor(tl.y));
   int x1 = int(std::ceil(br.x)), y1 = int(std::ceil(br.y));
-  out = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-  return true;
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 // What of `r` shows inside the clip.
@@ -88,13 +168,6 @@ SDL_FRect clipped(const SDL_FRect& r, const SDL_Rect* clip) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-float groupAlpha(const World& w, ObjRef r) {
-  float a = 1;
-  for (Object* o = w.get(r); o; o = w.get(o->parent()))
-    for (SlotId id : o->components())
-      if (auto* g = dynamic_cast<CanvasGroup*>(w.component(id)); g && g->enabled) a *= g->alpha;
-  return a;
-}
 }  // namespace
 
 namespace {
@@ -126,8 +199,9 @@ uint64_t SceneRenderer::signature(const World& w) const {
   View view = View::of(w);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(r_, &ow, &oh);
-  const float unitPx =
-      view.pixelsPerUnit() * std::max(1.f, std::min(ow / float(kLogicalWidth), oh / float(kLogicalHeight)));
+  const float ppu = view.pixelsPerUnit();
+  const float outScale = std::max(1.f, std::min(ow / float(kLogicalWidth), oh / float(kLogicalHeight)));
+  const float unitPx = ppu * outScale;
   auto px = [&](float v) { return std::lround(v * unitPx); };
   auto pxv = [&](Vec3 v) { return std::array<long, 2>{px(v.x), px(v.y)}; };
   auto ratio = [](float v) { return std::lround(v * 1000.f); };
@@ -135,24 +209,46 @@ uint64_t SceneRenderer::signature(const World& w) const {
   Hasher whole;
   whole << ow << oh << pxv(view.centre) << ratio(view.size);
   if (const Camera* cam = w.firstOf<Camera>()) whole << cam->background;
-  for (ObjRef ref : drawOrder(w)) {
-    Object* o = w.get(ref);
+  const std::vector<Shown>& shown = walk().run(w);
+  positions_.resize(shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Shown& s = shown[i];
+    Object* o = s.object;
+    ObjRef ref = o->self();
     Vec3 ws = w.worldScale(ref);
+    Vec3 at = positions_[i] = w.worldPosition(ref);
+    // Where it sits against its parent: a moving group redraws when the group has moved a
+    // pixel, not whenever one of its many parts crosses a pixel edge of its own.
+    Vec3 rel = s.parent >= 0 ? at - positions_[size_t(s.parent)] : at;
     Hasher h;
-    h << level(groupAlpha(w, ref)) << pxv(w.worldPosition(ref)) << ratio(ws.x) << ratio(ws.y)
+    h << level(s.alpha) << pxv(rel) << (ws.x < 0) << (ws.y < 0)
       << std::lround(w.worldRotation(ref) * 4.f);  // children's positions carry the rest of a turn
-    if (SDL_Rect clip; screenClip(w, view, ref, clip)) h << 'C' << clip.x << clip.y << clip.w << clip.h;
+    if (s.clipped) {
+      SDL_Rect clip = screenClip(view, s.clip);
+      h << 'C' << clip.x << clip.y << clip.w << clip.h;
+    }
+    // Sizes as drawn, in output pixels: a slow swell redraws when it has grown a pixel.
+    const float ax = std::fabs(ws.x), ay = std::fabs(ws.y), amin = std::min(ax, ay);
     for (SlotId id : o->components()) {
       Component* comp = w.component(id);
       if (!comp || !comp->enabled) continue;
-      if (auto* p = dynamic_cast<Panel*>(comp)) {
-        h << 'P' << pxv(p->size) << px(p->radius) << p->color << level(p->alpha) << p->outline
-          << px(p->outlineWidth);
-      } else if (auto* img = dynamic_cast<Image*>(comp)) {
-        h << 'I' << img->picture << pxv(img->size) << img->color << level(img->alpha) << img->flipX;
-      } else if (auto* l = dynamic_cast<Label*>(comp)) {
-        h << 'L' << l->text << px(l->fontSize) << l->color << px(l->width) << l->align << l->bold
-          << level(l->alpha) << l->fit;
+      uint8_t kind = kindOf(*comp);
+      if (kind & kPanel) {
+        auto* p = static_cast<Panel*>(comp);
+        h << 'P' << px(p->size.x * ax) << px(p->size.y * ay) << px(p->radius * amin) << p->color << level(p->alpha)
+          << p->outline << px(p->outlineWidth * amin);
+      } else if (kind & kImage) {
+        auto* img = static_cast<Image*>(comp);
+        // The size its picture is rasterised at, worked out as draw() does.
+        h << 'I' << img->picture << std::lround(std::fabs(img->size.x * ws.x) * ppu * outScale)
+          << std::lround(std::fabs(img->size.y * ws.y) * ppu * outScale) << img->color << level(img->alpha)
+          << img->flipX;
+      } else if (kind & kLabel) {
+        auto* l = static_cast<Label*>(comp);
+        // The type size and wrap width it is set at, worked out as draw() does.
+        h << 'L' << l->text << std::lround(l->fontSize * ppu * ay * outScale) << l->color
+          << (l->width > 0 ? int(l->width * ppu * ax * outScale) : 0) << l->align << l->bold << level(l->alpha)
+          << l->fit;
       }
     }
     whole << h.h;
@@ -178,12 +274,14 @@ void SceneRenderer::draw(const World& w) {
   // The screen's clip follows the objects; SDL clips panels, pictures and text alike.
   bool clipping = false;
   SDL_Rect clipNow{};
-  for (ObjRef ref : drawOrder(w)) {
-    Object* o = w.get(ref);
-    float ga = groupAlpha(w, ref);
+  for (const Shown& s : walk().run(w)) {
+    Object* o = s.object;
+    ObjRef ref = o->self();
+    float ga = s.alpha;
     if (ga <= 0.001f) continue;
     SDL_Rect clip{};
-    const bool clippedHere = screenClip(w, view, ref, clip);
+    const bool clippedHere = s.clipped;
+    if (clippedHere) clip = screenClip(view, s.clip);
     if (clippedHere && (clip.w <= 0 || clip.h <= 0)) continue;
     if (clippedHere != clipping || (clippedHere && !SDL_RectEquals(&clip, &clipNow))) {
       SDL_RenderSetClipRect(r_, clippedHere ? &clip : nullptr);
@@ -198,7 +296,9 @@ void SceneRenderer::draw(const World& w) {
     for (SlotId id : o->components()) {
       Component* comp = w.component(id);
       if (!comp || !comp->enabled) continue;
-      if (auto* p = dynamic_cast<Panel*>(comp)) {
+      const uint8_t kind = kindOf(*comp);
+      if (kind & kPanel) {
+        auto* p = static_cast<Panel*>(comp);
         float pw = std::fabs(p->size.x * ws.x) * ppu, ph = std::fabs(p->size.y * ws.y) * ppu;
         SDL_FRect rect{c.x - pw / 2, c.y - ph / 2, pw, ph};
         float rad = p->radius * ppu * std::min(std::fabs(ws.x), std::fabs(ws.y));
@@ -210,7 +310,8 @@ void SceneRenderer::draw(const World& w) {
         fillRoundedRect(r_, rect, rad, toSdl(p->color, p->alpha * ga), -rot);
         if (SDL_FRect part = clipped(rect, seen); part.w > 0 && part.h > 0)
           drawn_.push_back(DrawnItem::box(DrawnItem::Kind::Panel, ref, part, rot != 0));
-      } else if (auto* img = dynamic_cast<Image*>(comp)) {
+      } else if (kind & kImage) {
+        auto* img = static_cast<Image*>(comp);
         if (img->picture.empty()) continue;
         float iw = std::fabs(img->size.x * ws.x) * ppu, ih = std::fabs(img->size.y * ws.y) * ppu;
         if (iw < 1 || ih < 1) continue;
@@ -228,7 +329,8 @@ void SceneRenderer::draw(const World& w) {
         } else {
           drawTexture(r_, t, rect, -rot, img->alpha * ga, toSdl(img->color, 1));
         }
-      } else if (auto* l = dynamic_cast<Label*>(comp)) {
+      } else if (kind & kLabel) {
+        auto* l = static_cast<Label*>(comp);
         if (l->text.empty()) continue;
         TextStyle st;
         float sizePx = l->fontSize * ppu * std::fabs(ws.y);
