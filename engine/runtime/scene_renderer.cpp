@@ -71,32 +71,94 @@ struct Shown {
   float alpha;  // canvas groups, as groupAlpha gives it
   bool clipped;
   WorldRect clip;  // as clipOf gives it
+  // Where it lands, composed on the way down: close to the world's own sums (which go up
+  // from each object and round differently), good for telling whether anything moved.
+  float m[6];  // x' = m0 x + m1 y + m4, y' = m2 x + m3 y + m5
+  float scaleX, scaleY, rotation;
 };
 
+// Composes an object's place onto its parent's (or the identity, for a root).
+void place(Shown& s, const Shown* parent) {
+  static constexpr float kIdentity[6] = {1, 0, 0, 1, 0, 0};
+  const float* p = parent ? parent->m : kIdentity;
+  const Object& o = *s.object;
+  float c = 1, n = 0;
+  if (o.rotation != 0) {
+    float r = o.rotation * float(M_PI) / 180.f;
+    c = std::cos(r), n = std::sin(r);
+  }
+  // The object's own turn and scale: R * S.
+  const float a = c * o.scale.x, b = -n * o.scale.y, d = n * o.scale.x, e = c * o.scale.y;
+  s.m[0] = p[0] * a + p[1] * d;
+  s.m[1] = p[0] * b + p[1] * e;
+  s.m[2] = p[2] * a + p[3] * d;
+  s.m[3] = p[2] * b + p[3] * e;
+  s.m[4] = p[0] * o.position.x + p[1] * o.position.y + p[4];
+  s.m[5] = p[2] * o.position.x + p[3] * o.position.y + p[5];
+  s.scaleX = o.scale.x * (parent ? parent->scaleX : 1);
+  s.scaleY = o.scale.y * (parent ? parent->scaleY : 1);
+  s.rotation = o.rotation + (parent ? parent->rotation : 0);
+}
+
 // Shown objects back to front: siblings by layer, each before its subtree. Inherited
-// opacity and clips come from the parent's entry, so no object walks up to its root.
+// opacity and clips come from the parent's entry, so no object walks up to its root. Which
+// objects are shown is kept until the world's tree changes: a stage holds thousands of
+// hidden objects under shown parents, and looking at each of them every frame was most of
+// a still frame's cost.
 class Walk {
  public:
   const std::vector<Shown>& run(const World& w) {
+    if (world_ != &w || epoch_ != w.treeEpoch()) {
+      nodes_.clear();
+      kids_.clear();
+      roots_ = gather(w, w.roots());
+      world_ = &w;
+      epoch_ = w.treeEpoch();
+    }
     out_.clear();
-    visit(w, w.roots(), -1, 0);
+    visit(w, roots_, -1, 0);
     return out_;
   }
 
  private:
-  void visit(const World& w, const std::vector<ObjRef>& list, int parent, size_t depth) {
+  struct Range {
+    uint32_t first = 0, count = 0;  // in kids_
+  };
+  struct Node {
+    Object* object;
+    Range kids;
+  };
+
+  // The shown ones of `list`, then each one's own, depth first.
+  Range gather(const World& w, const std::vector<ObjRef>& list) {
+    Range r{uint32_t(kids_.size()), 0};
+    for (ObjRef ref : list)
+      if (Object* o = w.get(ref); o && o->visible()) {
+        kids_.push_back(uint32_t(nodes_.size()));
+        nodes_.push_back({o, {}});
+      }
+    r.count = uint32_t(kids_.size()) - r.first;
+    for (uint32_t i = r.first; i < r.first + r.count; ++i) {
+      const uint32_t node = kids_[i];
+      Range inner = gather(w, nodes_[node].object->children());
+      nodes_[node].kids = inner;
+    }
+    return r;
+  }
+
+  void visit(const World& w, Range list, int parent, size_t depth) {
     if (depth == scratch_.size()) scratch_.emplace_back();
     // By index: a deeper visit may grow scratch_.
-    scratch_[depth].clear();
-    for (ObjRef r : list)
-      if (Object* o = w.get(r); o && o->visible()) scratch_[depth].push_back(o);
-    auto byLayer = [](Object* a, Object* b) { return a->layer < b->layer; };
+    scratch_[depth].assign(kids_.begin() + list.first, kids_.begin() + list.first + list.count);
+    auto byLayer = [&](uint32_t a, uint32_t b) { return nodes_[a].object->layer < nodes_[b].object->layer; };
     if (!std::is_sorted(scratch_[depth].begin(), scratch_[depth].end(), byLayer))
       std::stable_sort(scratch_[depth].begin(), scratch_[depth].end(), byLayer);
     for (size_t i = 0; i < scratch_[depth].size(); ++i) {
-      Object* o = scratch_[depth][i];
-      Shown s{o, parent, 1, false, {}};
+      const Node& node = nodes_[scratch_[depth][i]];
+      Object* o = node.object;
+      Shown s{o, parent, 1, false, {}, {}, 1, 1, 0};
       if (parent >= 0) s.alpha = out_[parent].alpha, s.clipped = out_[parent].clipped, s.clip = out_[parent].clip;
+      place(s, parent >= 0 ? &out_[size_t(parent)] : nullptr);
       bool group = false, clipSeen = false;
       for (SlotId id : o->components()) {
         Component* c = w.component(id);
@@ -115,12 +177,17 @@ class Walk {
       // Multiplied in groupAlpha's own order, so the opacity comes out bit for bit the same.
       if (group) s.alpha = groupAlpha(w, o);
       out_.push_back(s);
-      visit(w, o->children(), int(out_.size()) - 1, depth + 1);
+      visit(w, node.kids, int(out_.size()) - 1, depth + 1);
     }
   }
 
+  const World* world_ = nullptr;
+  uint64_t epoch_ = 0;
+  std::vector<Node> nodes_;
+  std::vector<uint32_t> kids_;
+  Range roots_;
   std::vector<Shown> out_;
-  std::vector<std::vector<Object*>> scratch_;
+  std::vector<std::vector<uint32_t>> scratch_;
 };
 
 Walk& walk() {
@@ -181,8 +248,8 @@ struct Hasher {
   template <class T>
   Hasher& operator<<(const T& v) {
     if constexpr (std::is_same_v<T, std::string>) {
-      *this << v.size();
-      bytes(v.data(), v.size());
+      // Texts hash a word at a time: byte by byte, a page of labels cost more than the rest.
+      *this << std::hash<std::string>{}(v);
     } else {
       static_assert(std::is_trivially_copyable_v<T>);
       bytes(&v, sizeof v);
@@ -210,19 +277,17 @@ uint64_t SceneRenderer::signature(const World& w) const {
   whole << ow << oh << pxv(view.centre) << ratio(view.size);
   if (const Camera* cam = w.firstOf<Camera>()) whole << cam->background;
   const std::vector<Shown>& shown = walk().run(w);
-  positions_.resize(shown.size());
   for (size_t i = 0; i < shown.size(); ++i) {
     const Shown& s = shown[i];
     Object* o = s.object;
-    ObjRef ref = o->self();
-    Vec3 ws = w.worldScale(ref);
-    Vec3 at = positions_[i] = w.worldPosition(ref);
+    const Vec3 ws{s.scaleX, s.scaleY, 1};
     // Where it sits against its parent: a moving group redraws when the group has moved a
     // pixel, not whenever one of its many parts crosses a pixel edge of its own.
-    Vec3 rel = s.parent >= 0 ? at - positions_[size_t(s.parent)] : at;
+    Vec3 rel{s.m[4], s.m[5], 0};
+    if (s.parent >= 0) rel = rel - Vec3{shown[size_t(s.parent)].m[4], shown[size_t(s.parent)].m[5], 0};
     Hasher h;
     h << level(s.alpha) << pxv(rel) << (ws.x < 0) << (ws.y < 0)
-      << std::lround(w.worldRotation(ref) * 4.f);  // children's positions carry the rest of a turn
+      << std::lround(s.rotation * 4.f);  // children's positions carry the rest of a turn
     if (s.clipped) {
       SDL_Rect clip = screenClip(view, s.clip);
       h << 'C' << clip.x << clip.y << clip.w << clip.h;

@@ -72,7 +72,6 @@ class SceneRenderer {
 
  private:
   std::vector<DrawnItem> drawn_;
-  mutable std::vector<Vec3> positions_;  // signature()'s scratch, kept to spare its allocations
   SDL_Renderer* r_;
   PictureCache& pictures_;
   FontChain& fonts_;
