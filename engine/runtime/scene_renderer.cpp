@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <typeinfo>
 #include <type_traits>
 
@@ -67,6 +68,7 @@ float groupAlpha(const World& w, const Object* o) {
 // One shown object in drawing order, with what it inherits worked out on the way down.
 struct Shown {
   Object* object;
+  uint32_t partsFirst, partsCount;  // its components that draw or shape drawing, in Walk::parts
   int parent;  // index in the walk, or -1 for a root
   float alpha;  // canvas groups, as groupAlpha gives it
   bool clipped;
@@ -111,6 +113,7 @@ class Walk {
     if (world_ != &w || epoch_ != w.treeEpoch()) {
       nodes_.clear();
       kids_.clear();
+      parts_.clear();
       roots_ = gather(w, w.roots());
       world_ = &w;
       epoch_ = w.treeEpoch();
@@ -120,6 +123,12 @@ class Walk {
     return out_;
   }
 
+  struct Part {
+    Component* component;
+    uint8_t kind;
+  };
+  std::span<const Part> parts(const Shown& s) const { return {parts_.data() + s.partsFirst, s.partsCount}; }
+
  private:
   struct Range {
     uint32_t first = 0, count = 0;  // in kids_
@@ -127,6 +136,7 @@ class Walk {
   struct Node {
     Object* object;
     Range kids;
+    uint32_t partsFirst, partsCount;
   };
 
   // The shown ones of `list`, then each one's own, depth first.
@@ -135,7 +145,13 @@ class Walk {
     for (ObjRef ref : list)
       if (Object* o = w.get(ref); o && o->visible()) {
         kids_.push_back(uint32_t(nodes_.size()));
-        nodes_.push_back({o, {}});
+        Node n{o, {}, uint32_t(parts_.size()), 0};
+        // Components come and go only with a new tree, so their kinds are looked up here once.
+        for (SlotId id : o->components())
+          if (Component* c = w.component(id))
+            if (uint8_t kind = kindOf(*c)) parts_.push_back({c, kind});
+        n.partsCount = uint32_t(parts_.size()) - n.partsFirst;
+        nodes_.push_back(n);
       }
     r.count = uint32_t(kids_.size()) - r.first;
     for (uint32_t i = r.first; i < r.first + r.count; ++i) {
@@ -156,14 +172,13 @@ class Walk {
     for (size_t i = 0; i < scratch_[depth].size(); ++i) {
       const Node& node = nodes_[scratch_[depth][i]];
       Object* o = node.object;
-      Shown s{o, parent, 1, false, {}, {}, 1, 1, 0};
+      Shown s{o, node.partsFirst, node.partsCount, parent, 1, false, {}, {}, 1, 1, 0};
       if (parent >= 0) s.alpha = out_[parent].alpha, s.clipped = out_[parent].clipped, s.clip = out_[parent].clip;
       place(s, parent >= 0 ? &out_[size_t(parent)] : nullptr);
       bool group = false, clipSeen = false;
-      for (SlotId id : o->components()) {
-        Component* c = w.component(id);
-        if (!c) continue;
-        uint8_t kind = kindOf(*c);
+      for (const Part& part : parts(s)) {
+        Component* c = part.component;
+        const uint8_t kind = part.kind;
         if ((kind & kGroup) && c->enabled) group = true;
         if ((kind & kClip) && !clipSeen) {
           // Only the first clip counts, as clipOf reads it.
@@ -185,6 +200,7 @@ class Walk {
   uint64_t epoch_ = 0;
   std::vector<Node> nodes_;
   std::vector<uint32_t> kids_;
+  std::vector<Part> parts_;
   Range roots_;
   std::vector<Shown> out_;
   std::vector<std::vector<uint32_t>> scratch_;
@@ -279,7 +295,6 @@ uint64_t SceneRenderer::signature(const World& w) const {
   const std::vector<Shown>& shown = walk().run(w);
   for (size_t i = 0; i < shown.size(); ++i) {
     const Shown& s = shown[i];
-    Object* o = s.object;
     const Vec3 ws{s.scaleX, s.scaleY, 1};
     // Where it sits against its parent: a moving group redraws when the group has moved a
     // pixel, not whenever one of its many parts crosses a pixel edge of its own.
@@ -294,10 +309,10 @@ uint64_t SceneRenderer::signature(const World& w) const {
     }
     // Sizes as drawn, in output pixels: a slow swell redraws when it has grown a pixel.
     const float ax = std::fabs(ws.x), ay = std::fabs(ws.y), amin = std::min(ax, ay);
-    for (SlotId id : o->components()) {
-      Component* comp = w.component(id);
-      if (!comp || !comp->enabled) continue;
-      uint8_t kind = kindOf(*comp);
+    for (const Walk::Part& part : walk().parts(s)) {
+      Component* comp = part.component;
+      if (!comp->enabled) continue;
+      const uint8_t kind = part.kind;
       if (kind & kPanel) {
         auto* p = static_cast<Panel*>(comp);
         h << 'P' << px(p->size.x * ax) << px(p->size.y * ay) << px(p->radius * amin) << p->color << level(p->alpha)
@@ -358,10 +373,10 @@ void SceneRenderer::draw(const World& w) {
     Vec3 ws = w.worldScale(ref);
     float rot = w.worldRotation(ref);
     Vec2 c = view.toScreen(wp);
-    for (SlotId id : o->components()) {
-      Component* comp = w.component(id);
-      if (!comp || !comp->enabled) continue;
-      const uint8_t kind = kindOf(*comp);
+    for (const Walk::Part& piece : walk().parts(s)) {
+      Component* comp = piece.component;
+      if (!comp->enabled) continue;
+      const uint8_t kind = piece.kind;
       if (kind & kPanel) {
         auto* p = static_cast<Panel*>(comp);
         float pw = std::fabs(p->size.x * ws.x) * ppu, ph = std::fabs(p->size.y * ws.y) * ppu;
