@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 #include <typeinfo>
@@ -24,9 +25,17 @@ void warnNullComponent(const char* cls) {
   log().warning(std::string("used an empty reference to a ") + cls + " component");
 }
 
+namespace {
+// Shared by every world, so an epoch never repeats, even in a new world at an old address.
+std::atomic<uint64_t> tree_epochs{0};
+}  // namespace
+
 World::World(WorldServices services) : services_(std::move(services)) {
   if (!services_.time) services_.time = &own_time_;
+  treeChanged();
 }
+
+void World::treeChanged() { tree_epoch_ = ++tree_epochs; }
 
 World::~World() {
   for (auto& e : routines_)
@@ -71,6 +80,7 @@ ObjRef World::create(const std::string& name, ObjRef parent) {
     roots_.push_back(o.self_);
   }
   o.visible_ = (p ? p->visible_ : true) && o.active_;
+  treeChanged();
   return o.self_;
 }
 
@@ -86,6 +96,7 @@ void World::refreshVisible(Object& o, bool parentVisible) {
   bool now = parentVisible && o.active_ && !o.pending_destroy_;
   if (now == o.visible_) return;  // children depend only on this flag
   o.visible_ = now;
+  treeChanged();
   if (now) ++shown_epoch_;
   if (!now) onHidden(o);
   for (ObjRef c : o.children_)
@@ -117,6 +128,7 @@ void World::setParent(ObjRef child, ObjRef parent) {
   c->parent_ = p ? parent : ObjRef();
   if (p) p->children_.push_back(child);
   else roots_.push_back(child);
+  treeChanged();
   refreshVisible(*c, p ? p->visible_ : true);
 }
 
@@ -146,6 +158,7 @@ void World::freeObject(ObjRef r) {
   }
   if (Object* p = get(o->parent_)) std::erase(p->children_, r);
   else std::erase(roots_, r);
+  treeChanged();
   ObjSlot& s = objects_[r.id().index];
   s.obj.reset();
   ++s.generation;
@@ -317,6 +330,7 @@ void World::attachComponent(Object& o, std::unique_ptr<Component> c, const Class
   unstarted_.push_back(raw->id_);
   ++shown_epoch_;
   ++components_added_;
+  treeChanged();
 }
 
 Component* World::addComponent(ObjRef obj, const std::string& className) {

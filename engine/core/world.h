@@ -92,6 +92,10 @@ class World {
   }
   // Counts components ever added: a cache of "all components of a kind" is stale when it moved.
   uint64_t componentsAdded() const { return components_added_; }
+  // Changes whenever an object is made, freed, moved to another parent, shown or hidden, or
+  // given a component; unique across worlds. What is cached of the shown tree is stale
+  // when it moved. (Fields that any code may write, like layer or position, do not count.)
+  uint64_t treeEpoch() const { return tree_epoch_; }
 
   // --- frame phases (called by the engine in this order)
   void startPending();                      // start() for newly visible components
@@ -150,6 +154,8 @@ class World {
   void markStarted(Component& c);
   std::vector<SlotId> waiting_;    // unstarted, shown but disabled at the last scan
   uint64_t components_added_ = 0;
+  uint64_t tree_epoch_ = 0;
+  void treeChanged();
   uint64_t shown_epoch_ = 0;       // bumped when an object is shown or a component added
   uint64_t scanned_epoch_ = ~uint64_t(0);
   std::vector<ObjRef> roots_;

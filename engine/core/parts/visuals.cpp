@@ -34,17 +34,21 @@ WorldRect WorldRect::meet(const WorldRect& o) const {
   return {std::max(left, o.left), std::max(bottom, o.bottom), std::min(right, o.right), std::min(top, o.top)};
 }
 
+WorldRect clipRect(const World& w, const Object& o, const Clip& c) {
+  ObjRef parent = o.parent();
+  Vec3 s = w.get(parent) ? w.worldScale(parent) : Vec3{1, 1, 1};
+  Vec3 at = w.worldPosition(o.self());
+  float cx = at.x + c.offset.x * s.x, cy = at.y + c.offset.y * s.y;
+  float hw = std::fabs(c.size.x * s.x) / 2, hh = std::fabs(c.size.y * s.y) / 2;
+  return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
 bool clipOf(const World& w, ObjRef obj, WorldRect& out) {
   bool any = false;
   for (const Object* o = w.get(obj); o; o = w.get(o->parent())) {
     const Clip* c = w.componentOf<Clip>(o->self());
     if (!c || !c->enabled) continue;
-    ObjRef parent = o->parent();
-    Vec3 s = w.get(parent) ? w.worldScale(parent) : Vec3{1, 1, 1};
-    Vec3 at = w.worldPosition(o->self());
-    float cx = at.x + c->offset.x * s.x, cy = at.y + c->offset.y * s.y;
-    float hw = std::fabs(c->size.x * s.x) / 2, hh = std::fabs(c->size.y * s.y) / 2;
-    WorldRect r{cx - hw, cy - hh, cx + hw, cy + hh};
+    WorldRect r = clipRect(w, *o, *c);
     out = any ? out.meet(r) : r;
     any = true;
   }

@@ -112,6 +112,8 @@ struct WorldRect {
 
 // Where the clips around an object (its own included) let it draw; false when none does.
 bool clipOf(const World& w, ObjRef obj, WorldRect& out);
+// The rectangle of one object's own clip, before the clips around it cut it further.
+WorldRect clipRect(const World& w, const Object& o, const Clip& c);
 
 // The main camera: orthographic, looking along +z, `size` world units from centre to top.
 class Camera : public Component {

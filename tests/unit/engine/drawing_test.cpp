@@ -98,12 +98,41 @@ TEST_F(EngineDrawing, AStillScreenIsDrawnOnceAndAChangeAgain) {
       {"a move of several pixels", [&] { box.setPosition({0.1f, 0, 0}); }, 1},
       {"a new text", [&] { engine_->world()->componentOf<Label>(caption)->text = "world"; }, 1},
       {"a hidden object", [&] { caption.setActive(false); }, 1},
+      {"the same object shown again", [&] { caption.setActive(true); }, 1},
+      {"a swell below a pixel", [&] { box.setScale({1.001f, 1.001f, 1}); }, 0},
+      {"a swell of several pixels", [&] { box.setScale({1.05f, 1.05f, 1}); }, 1},
+      {"a new drawing order", [&] { engine_->world()->get(box)->layer = 5; }, 1},
       {"a redraw asked for", [&] { engine_->redrawNext(); }, 1},
   };
   for (const auto& c : cases) {
     c.change();
     EXPECT_EQ(drawnOver(3), c.drawn) << c.what;
   }
+}
+
+// A group of many parts drifting slowly (the menu's tiles bob) redraws as often as the group
+// crosses a pixel, not each time one of its parts, each at its own fraction of a pixel, does.
+TEST_F(EngineDrawing, ADriftingGroupRedrawsPerPixelOfTheGroup) {
+  std::string scene = R"({"objects": [
+    {"name": "Cam", "components": [{"class": "Camera", "size": 5}]},
+    {"name": "Row", "children": [)";
+  for (int i = 0; i < 12; ++i)  // parts a twelfth of a pixel (1/128 unit) apart
+    scene += std::string(i ? "," : "") + R"({"name": "Part)" + std::to_string(i) + R"(", "pos": [)" +
+             std::to_string(-2 + i * (0.3 + 1.0 / 128 / 12)) + R"(, 0], "components": [
+               {"class": "Panel", "size": [0.2, 0.2]}]})";
+  scene += "]}]}";
+  EngineConfig cfg;
+  cfg.drawOnlyChanges = true;
+  start(cfg, scene.c_str());
+  engine_->frame();
+  ObjRef row = find("Row");
+  uint64_t drawn = 0;
+  for (int f = 1; f <= 24; ++f) {  // a tenth of a pixel a frame: 2.4 pixels in all
+    row.setPosition({f * 0.1f / 128, 0, 0});
+    drawn += drawnOver(1);
+  }
+  EXPECT_GE(drawn, 2u) << "the group moved more than two pixels";
+  EXPECT_LE(drawn, 3u);
 }
 
 // A Clip keeps what lies inside it on its rectangle: pixels, the rectangles the layout audit
