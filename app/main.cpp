@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   cfg.dataDir = dataDir;
   cfg.window = !headless;
   cfg.audio = !headless;  // nobody listens to a headless run
-  cfg.drawOnlyChanges = !headless;
+  cfg.drawOnlyChanges = true;  // a still picture is not drawn again, in a window or not
   if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && std::string(SDL_GetHint(SDL_HINT_VIDEODRIVER) ? SDL_GetHint(SDL_HINT_VIDEODRIVER) : "") != "dummy") {
     std::fprintf(stderr,
                  "There is no display to open a window on. Run headless instead:\n"
