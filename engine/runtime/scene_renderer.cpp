@@ -88,6 +88,19 @@ SDL_FRect clipped(const SDL_FRect& r, const SDL_Rect* clip) {
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+// Where `r` is drawn: its world place moved by the drawn-only scale and lift of it and its
+// parents, the innermost first.
+void drawnPlace(const World& w, ObjRef r, Vec3& pos, Vec3& scale) {
+  pos = w.worldPosition(r);
+  scale = w.worldScale(r);
+  for (Object* o = w.get(r); o; o = w.get(o->parent())) {
+    if (o->drawnScale == 1 && o->drawnLift == Vec3{}) continue;
+    const Vec3 centre = w.worldPosition(o->self());
+    pos = centre + (pos - centre) * o->drawnScale + o->drawnLift;
+    scale = scale * o->drawnScale;
+  }
+}
+
 float groupAlpha(const World& w, ObjRef r) {
   float a = 1;
   for (Object* o = w.get(r); o; o = w.get(o->parent()))
@@ -137,9 +150,10 @@ uint64_t SceneRenderer::signature(const World& w) const {
   if (const Camera* cam = w.firstOf<Camera>()) whole << cam->background;
   for (ObjRef ref : drawOrder(w)) {
     Object* o = w.get(ref);
-    Vec3 ws = w.worldScale(ref);
+    Vec3 wp, ws;
+    drawnPlace(w, ref, wp, ws);
     Hasher h;
-    h << level(groupAlpha(w, ref)) << pxv(w.worldPosition(ref)) << ratio(ws.x) << ratio(ws.y)
+    h << level(groupAlpha(w, ref)) << pxv(wp) << ratio(ws.x) << ratio(ws.y)
       << std::lround(w.worldRotation(ref) * 4.f);  // children's positions carry the rest of a turn
     if (SDL_Rect clip; screenClip(w, view, ref, clip)) h << 'C' << clip.x << clip.y << clip.w << clip.h;
     for (SlotId id : o->components()) {
@@ -191,8 +205,8 @@ void SceneRenderer::draw(const World& w) {
       clipNow = clip;
     }
     const SDL_Rect* seen = clippedHere ? &clip : nullptr;
-    Vec3 wp = w.worldPosition(ref);
-    Vec3 ws = w.worldScale(ref);
+    Vec3 wp, ws;
+    drawnPlace(w, ref, wp, ws);
     float rot = w.worldRotation(ref);
     Vec2 c = view.toScreen(wp);
     for (SlotId id : o->components()) {
