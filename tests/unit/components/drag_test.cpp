@@ -146,3 +146,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace pz::test
+
+namespace pz::test {
+namespace {
+
+// The level scripts that drag their own object give the same hop as the drag components;
+// the copy that stays off the piece (index 0, on the booster bar) never hops, even pressed.
+class SelfDragTest : public ComponentTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SelfDragTest, ThePieceCopyHopsOnATapTheBarCopyDoesNot) {
+  const std::string cls = GetParam();
+  const std::string sc = cls == "l4" ? R"(, "sc": "#holder")" : "";
+  load(R"({"id": "holder", "name": "Holder", "components": [{"class": "CheckUpdate"}]},
+           {"id": "piece", "name": "Piece", "pos": [-1, 1, 0.7], "components": [
+             {"class": "Body", "type": "kinematic", "sensor": true, "shape": "circle", "radius": 0.5},
+             {"class": ")" + cls + R"(", "index": 1)" + sc + R"(}]},
+           {"id": "bar", "name": "Bar", "pos": [1.5, -3, 0.7], "components": [
+             {"class": "Body", "type": "kinematic", "sensor": true, "shape": "circle", "radius": 0.5},
+             {"class": ")" + cls + R"(", "index": 0)" + sc + R"(}]})");
+  for (const char* name : {"Piece", "Bar"}) {
+    SCOPED_TRACE(name);
+    const Vec3 home = obj(name).worldPosition();
+    fingers({screenOf(obj(name))});
+    frame();
+    fingers({});
+    frame();
+    float highest = 0;
+    for (int i = 0; i < 40; ++i) {
+      frame();
+      highest = std::max(highest, obj(name).get()->drawnLift.y);
+    }
+    EXPECT_EQ(highest > 0.1f, std::string(name) == "Piece");
+    EXPECT_NEAR(obj(name).worldPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(obj(name).worldPosition().y, home.y, 1e-3);
+    EXPECT_EQ(obj(name).get()->drawnLift, Vec3{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SelfDragTest, ::testing::Values("l17", "l4"));
+
+}  // namespace
+}  // namespace pz::test
