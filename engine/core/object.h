@@ -16,6 +16,11 @@ class Object {
   Vec3 scale{1, 1, 1};
   float rotation = 0;        // degrees about z
   int layer = 0;             // drawing order between siblings' subtrees; higher is on top
+  // Seen, never felt: the renderer draws the subtree scaled by drawnScale about this object's
+  // centre and shifted by drawnLift (world units). Physics, hit tests and every position
+  // ignore both, so a piece can wiggle without touching anything (a tapped piece's hop).
+  float drawnScale = 1;
+  Vec3 drawnLift{};
 
   bool activeSelf() const { return active_; }
   // Shown, with every parent shown; cached and kept current by the world.

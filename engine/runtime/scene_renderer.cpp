@@ -65,6 +65,21 @@ float groupAlpha(const World& w, const Object* o) {
   return a;
 }
 
+// Where `r` is drawn: its world place moved by the drawn-only scale and lift of it and its
+// parents, the innermost first.
+void drawnPlace(const World& w, ObjRef r, Vec3& pos, Vec3& scale) {
+  pos = w.worldPosition(r);
+  scale = w.worldScale(r);
+  for (Object* o = w.get(r); o; o = w.get(o->parent())) {
+    if (o->drawnScale == 1 && o->drawnLift == Vec3{}) continue;
+    const Vec3 centre = w.worldPosition(o->self());
+    pos = centre + (pos - centre) * o->drawnScale + o->drawnLift;
+    scale = scale * o->drawnScale;
+  }
+}
+
+bool drawnElsewhere(const Object& o) { return o.drawnScale != 1 || !(o.drawnLift == Vec3{}); }
+
 // One shown object in drawing order, with what it inherits worked out on the way down.
 struct Shown {
   Object* object;
@@ -77,6 +92,7 @@ struct Shown {
   // from each object and round differently), good for telling whether anything moved.
   float m[6];  // x' = m0 x + m1 y + m4, y' = m2 x + m3 y + m5
   float scaleX, scaleY, rotation;
+  bool lifted = false;  // it or a parent is drawn off its place (drawnScale, drawnLift)
 };
 
 // Composes an object's place onto its parent's (or the identity, for a root).
@@ -175,6 +191,7 @@ class Walk {
       Shown s{o, node.partsFirst, node.partsCount, parent, 1, false, {}, {}, 1, 1, 0};
       if (parent >= 0) s.alpha = out_[parent].alpha, s.clipped = out_[parent].clipped, s.clip = out_[parent].clip;
       place(s, parent >= 0 ? &out_[size_t(parent)] : nullptr);
+      s.lifted = (parent >= 0 && out_[size_t(parent)].lifted) || drawnElsewhere(*o);
       bool group = false, clipSeen = false;
       for (const Part& part : parts(s)) {
         Component* c = part.component;
@@ -303,6 +320,8 @@ uint64_t SceneRenderer::signature(const World& w) const {
     Hasher h;
     h << level(s.alpha) << pxv(rel) << (ws.x < 0) << (ws.y < 0)
       << std::lround(s.rotation * 4.f);  // children's positions carry the rest of a turn
+    // A drawn-only hop moves the whole subtree, so its own object's share is enough.
+    if (drawnElsewhere(*s.object)) h << 'D' << ratio(s.object->drawnScale) << pxv(s.object->drawnLift);
     if (s.clipped) {
       SDL_Rect clip = screenClip(view, s.clip);
       h << 'C' << clip.x << clip.y << clip.w << clip.h;
@@ -369,8 +388,13 @@ void SceneRenderer::draw(const World& w) {
       clipNow = clip;
     }
     const SDL_Rect* seen = clippedHere ? &clip : nullptr;
-    Vec3 wp = w.worldPosition(ref);
-    Vec3 ws = w.worldScale(ref);
+    Vec3 wp, ws;
+    if (s.lifted) {
+      drawnPlace(w, ref, wp, ws);
+    } else {
+      wp = w.worldPosition(ref);
+      ws = w.worldScale(ref);
+    }
     float rot = w.worldRotation(ref);
     Vec2 c = view.toScreen(wp);
     for (const Walk::Part& piece : walk().parts(s)) {

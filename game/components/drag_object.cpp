@@ -46,6 +46,43 @@ float DragObject::halfHeight() const {
   return image ? 0.5f * std::abs(image->size.y * world().worldScale(self).y) : 0.f;
 }
 
+void TapWiggle::press(Vec2 screen) {
+  pressed_at_ = screen;
+  travel_ = 0;
+}
+
+void TapWiggle::update(ObjRef self, bool held, Vec2 pointer, float dt) {
+  Object* o = self.get();
+  if (!o) return;
+  if (held) {
+    const Vec2 d = pointer - pressed_at_;
+    travel_ = std::max(travel_, std::sqrt(d.x * d.x + d.y * d.y));
+    age_ = -1;  // a new press stops a wiggle still playing
+  } else if (was_held_ && travel_ < kTravel) {
+    age_ = 0;
+  } else if (age_ >= 0) {
+    age_ += dt;
+  }
+  was_held_ = held;
+  if (age_ < 0 || age_ >= kDuration) {
+    age_ = -1;
+    o->drawnScale = 1;
+    o->drawnLift = {};
+    return;
+  }
+  // Up and down in the first 60 %, a little bigger while in the air; then a squash on landing.
+  constexpr float kPi = 3.14159265f, kAir = 0.6f;
+  const float u = age_ / kDuration;
+  if (u < kAir) {
+    const float a = std::sin(kPi * u / kAir);
+    o->drawnLift = {0, 0.18f * a, 0};
+    o->drawnScale = 1 + 0.08f * a;
+  } else {
+    o->drawnLift = {};
+    o->drawnScale = 1 - 0.06f * std::sin(kPi * (u - kAir) / (1 - kAir));
+  }
+}
+
 void DragObject::start() {
   start_position_ = gameObject().worldPosition();
 }
@@ -61,6 +98,7 @@ void DragObject::update() {
   } else if (row().pins) {
     self.setWorldPosition(start_position_);
   }
+  wiggle_.update(self, mouse_down_, input().pointerPosition(), time().unscaledDelta);
 }
 
 namespace {

@@ -30,12 +30,36 @@ WorldRect playField(const View& view);
 // slides under the top bar or the booster bar.
 Vec3 insidePlayField(const View& view, Vec3 p, float halfHeight = 0);
 
+// A piece pressed and let go without the finger travelling gives a short hop and settle in
+// place, drawn only (Object::drawnLift, drawnScale): a player who taps it learns that it is
+// a thing to drag, and nothing about where it goes. It moves nothing and touches nothing,
+// so a tap counts for no more than it did. The drag components and the level scripts
+// that drag their own object all carry one.
+class TapWiggle {
+ public:
+  // Seconds the hop and settle take; pointer travel (logical pixels) that makes a press a drag.
+  static constexpr float kDuration = 0.45f, kTravel = 12.f;
+  void press(Vec2 screen);
+  // Every frame: follows the finger while held, plays the wiggle on `self` once let go.
+  void update(ObjRef self, bool held, Vec2 pointer, float dt);
+  bool playing() const { return age_ >= 0; }
+
+ private:
+  Vec2 pressed_at_;
+  float travel_ = 0;
+  bool was_held_ = false;
+  float age_ = -1;  // seconds into the wiggle; -1 when still
+};
+
 class DragObject : public Component {
   PZ_COMPONENT(DragObject)
  public:
   void start() override;
   void update() override;
-  void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
+  void onPointerDown(const PointerEvent& e) override {
+    mouse_down_ = true;
+    wiggle_.press(e.screen);
+  }
   void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
   // This class's row of the table.
   const DragRow& row() const;
@@ -51,6 +75,7 @@ class DragObject : public Component {
 
   Vec3 start_position_;
   bool mouse_down_ = false;
+  TapWiggle wiggle_;
 };
 
 }  // namespace pz

@@ -1,5 +1,7 @@
 #include "game/levels/forms/drop_level.h"
 
+#include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/levels/forms/follow_pointer.h"
 
@@ -9,6 +11,8 @@ void DropLevel::update() {
   Level::update();
   const DropLevelRow& r = dropRow();
   if (r.drags && mouse_down_) followPointer(*this);
+  if (r.drags && index >= 1)
+    wiggle_.update(gameObject(), mouse_down_, input().pointerPosition(), time().unscaledDelta);
   if (solved == 1 && !r.solvedField.empty()) b1.setPosition(r.snap);
 }
 

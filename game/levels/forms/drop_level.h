@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/components/drag_object.h"
 #include "game/levels/forms/form.h"
 
 namespace pz {
@@ -31,7 +32,10 @@ class DropLevel : public Level {
  public:
   // Follows the finger while held; holds b1 in its slot once solved.
   void update() override;
-  void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
+  void onPointerDown(const PointerEvent& e) override {
+    mouse_down_ = true;
+    wiggle_.press(e.screen);
+  }
   void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
   // The trap button.
   void trapPressed() { wrong(); }
@@ -65,6 +69,7 @@ class DropLevel : public Level {
  private:
   std::array<ObjRef, 4> objects_{};  // the row's show, hide and kept objects, in that order
   bool mouse_down_ = false;          // MouseDown
+  TapWiggle wiggle_;  // the piece's answer to a tap, where the script drags its own object
 };
 
 }  // namespace pz

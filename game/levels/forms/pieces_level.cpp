@@ -1,5 +1,7 @@
 #include "game/levels/forms/pieces_level.h"
 
+#include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "game/components/completion_scope.h"
@@ -17,6 +19,8 @@ void PiecesLevel::update() {
   Level::update();
   const PiecesLevelRow& r = piecesRow();
   if (r.drags && mouse_down_) followPointer(*this);
+  if (r.drags && index >= 1)
+    wiggle_.update(gameObject(), mouse_down_, input().pointerPosition(), time().unscaledDelta);
   FlagHolder* h = sc.get();
   if (!h) return;
   for (size_t i = 0; i < r.slotted.size(); ++i)

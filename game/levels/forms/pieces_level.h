@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/components/drag_object.h"
 #include "game/core/contact_flags.h"
 #include "game/levels/forms/form.h"
 
@@ -35,7 +36,10 @@ class PiecesLevel : public Level {
  public:
   // Follows the finger while held, then holds every placed piece in its slot.
   void update() override;
-  void onPointerDown(const PointerEvent&) override { mouse_down_ = true; }
+  void onPointerDown(const PointerEvent& e) override {
+    mouse_down_ = true;
+    wiggle_.press(e.screen);
+  }
   void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
   // Raises this piece's flag on its own target; any contact then checks all of them.
   void onTriggerEnter(ObjRef other) override;
@@ -69,6 +73,7 @@ class PiecesLevel : public Level {
   std::array<ObjRef, 4> unused_{};
   float speed_ = 0.1f;
   bool mouse_down_ = false;  // MouseDown
+  TapWiggle wiggle_;  // the piece's answer to a tap, where the script drags its own object
 };
 
 }  // namespace pz

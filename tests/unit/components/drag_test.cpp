@@ -83,6 +83,55 @@ TEST_P(DragTest, OnlyAPressOnThePieceDrags) {
   EXPECT_EQ(drag()->b2, 0);
 }
 
+// A tap gives a hop and settle that is only drawn: the piece's place, which its contacts
+// follow, never leaves the spot the press put it on. A finger that travels, even back to
+// where it began, is a drag and gets none.
+TEST_P(DragTest, ATapWigglesInPlaceADragDoesNot) {
+  struct Press {
+    const char* what;
+    std::vector<Vec3> path;  // where the finger goes after pressing the piece's centre
+    bool wiggles;
+  };
+  const Vec3 home = at();
+  const Press presses[] = {
+      {"a tap", {}, true},
+      {"a finger that shivers", {home + Vec3{0.03f, 0.02f, 0}}, true},
+      {"a drag and back", {home + Vec3{1.2f, 0, 0}, home}, false},
+  };
+  for (const Press& p : presses) {
+    SCOPED_TRACE(p.what);
+    fingers({screenOf(home)});
+    frame();
+    for (Vec3 spot : p.path) {
+      fingers({screenOf(spot)});
+      frame();
+    }
+    fingers({});
+    frame();
+    float highest = 0, widest = 1;
+    Vec3 drift{};
+    for (int i = 0; i < 40; ++i) {
+      frame();
+      Object* o = obj("Piece").get();
+      highest = std::max(highest, o->drawnLift.y);
+      widest = std::max(widest, o->drawnScale);
+      EXPECT_EQ(o->drawnLift.x, 0) << "the hop leans sideways";
+      const Vec3 d = at() - home;
+      drift = {std::max(drift.x, std::fabs(d.x)), std::max(drift.y, std::fabs(d.y)), 0};
+    }
+    EXPECT_EQ(highest > 0.1f, p.wiggles);
+    EXPECT_EQ(widest > 1.01f, p.wiggles);
+    if (GetParam().snapsBack || p.path.empty()) {
+      EXPECT_NEAR(drift.x, 0, 1e-3) << "the wiggle moved the piece itself";
+      EXPECT_NEAR(drift.y, 0, 1e-3);
+    }
+    // Settled again: drawn where it is.
+    EXPECT_EQ(obj("Piece").get()->drawnScale, 1);
+    EXPECT_EQ(obj("Piece").get()->drawnLift, Vec3{});
+    if (!GetParam().snapsBack) obj("Piece").setWorldPosition(home);
+  }
+}
+
 TEST_P(DragTest, OnlyCheckMoveObjectShowsB2) {
   EXPECT_EQ(drag()->classInfo().field("b2") != nullptr, GetParam().marks);
 }
@@ -139,6 +188,47 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"CheckMoveObject", "CheckMoveObject", true, true},
                       DragCase{"S2CheckMoveObject", "S2CheckMoveObject", true, true}),
     caseName<DragCase>);
+
+}  // namespace
+}  // namespace pz::test
+
+namespace pz::test {
+namespace {
+
+// The level scripts that drag their own object give the same hop as the drag components;
+// the copy that stays off the piece (index 0, on the booster bar) never hops, even pressed.
+class SelfDragTest : public ComponentTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(SelfDragTest, ThePieceCopyHopsOnATapTheBarCopyDoesNot) {
+  const std::string cls = GetParam();
+  const std::string sc = cls == "l4" ? R"(, "sc": "#holder")" : "";
+  load(R"({"id": "holder", "name": "Holder", "components": [{"class": "CheckUpdate"}]},
+           {"id": "piece", "name": "Piece", "pos": [-1, 1, 0.7], "components": [
+             {"class": "Body", "type": "kinematic", "sensor": true, "shape": "circle", "radius": 0.5},
+             {"class": ")" + cls + R"(", "index": 1)" + sc + R"(}]},
+           {"id": "bar", "name": "Bar", "pos": [1.5, -3, 0.7], "components": [
+             {"class": "Body", "type": "kinematic", "sensor": true, "shape": "circle", "radius": 0.5},
+             {"class": ")" + cls + R"(", "index": 0)" + sc + R"(}]})");
+  for (const char* name : {"Piece", "Bar"}) {
+    SCOPED_TRACE(name);
+    const Vec3 home = obj(name).worldPosition();
+    fingers({screenOf(obj(name))});
+    frame();
+    fingers({});
+    frame();
+    float highest = 0;
+    for (int i = 0; i < 40; ++i) {
+      frame();
+      highest = std::max(highest, obj(name).get()->drawnLift.y);
+    }
+    EXPECT_EQ(highest > 0.1f, std::string(name) == "Piece");
+    EXPECT_NEAR(obj(name).worldPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(obj(name).worldPosition().y, home.y, 1e-3);
+    EXPECT_EQ(obj(name).get()->drawnLift, Vec3{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SelfDragTest, ::testing::Values("l17", "l4"));
 
 }  // namespace
 }  // namespace pz::test

@@ -103,6 +103,9 @@ TEST_F(EngineDrawing, AStillScreenIsDrawnOnceAndAChangeAgain) {
       {"a swell of several pixels", [&] { box.setScale({1.05f, 1.05f, 1}); }, 1},
       {"a new drawing order", [&] { engine_->world()->get(box)->layer = 5; }, 1},
       {"a redraw asked for", [&] { engine_->redrawNext(); }, 1},
+      // A tapped piece's hop is drawn only: no position changes, the picture does.
+      {"a drawn-only lift", [&] { engine_->world()->get(box)->drawnLift = {0, 0.1f, 0}; }, 1},
+      {"a drawn-only swell", [&] { engine_->world()->get(box)->drawnScale = 1.1f; }, 1},
   };
   for (const auto& c : cases) {
     c.change();
