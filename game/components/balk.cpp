@@ -1,5 +1,6 @@
 #include "game/components/balk.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -8,16 +9,23 @@
 namespace pz {
 
 void Balk::lateUpdate() {
-  if (age_ < 0) return;
-  age_ += time().unscaledDelta;
-  const float u = std::min(age_ / kDuration, 1.f);
-  // Out in the first fifth, then back with a damped wobble: a thud, not a turn.
-  constexpr float kPi = 3.14159265f;
-  const float k = u < 0.2f ? u / 0.2f : std::exp(-5 * (u - 0.2f)) * std::cos(3 * kPi * (u - 0.2f));
-  const float f = u >= 1 ? 0 : k;
+  const float dt = time().unscaledDelta;
+  float f = 0;
+  if (held_) {
+    in_ = std::min(in_ + dt / kIn, 1.f);
+    f = in_;
+  } else if (age_ >= 0) {
+    age_ += dt;
+    // Back past the rest and in again, dying away: a spring, not a turn.
+    constexpr float kPi = 3.14159265f;
+    const float u = age_ / kBack;
+    f = u >= 1 ? 0 : in_ * std::exp(-4 * u) * std::cos(3 * kPi * u);
+    if (u >= 1) age_ = -1, in_ = 0;
+  } else {
+    return;
+  }
   for (ObjRef r : {first, second})
     if (Object* o = world().get(r)) o->drawnLift = {push.x * f, push.y * f, 0};
-  if (u >= 1) age_ = -1;
 }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // A button that is no use still answers (stage 2 level 37's turn-left button: the cannons
-// cannot turn that way, the fort wall is behind them). A tap makes `first` and `second`
-// jerk toward `push` and spring back, drawn only (Object::drawnLift): nothing moves for
-// the level, no clip plays, and the tap counts for nothing.
+// cannot turn that way, the fort wall is behind them). While the finger is down `first` and
+// `second` are pushed toward `push` and stay there; let go, they spring back with a wobble.
+// Drawn only (Object::drawnLift): nothing moves for the level, no clip plays, and the press
+// counts for nothing.
 #include "engine/core/component.h"
 
 namespace pz {
@@ -10,16 +11,23 @@ namespace pz {
 class Balk : public Component {
   PZ_COMPONENT(Balk)
  public:
-  void onPointerClick(const PointerEvent&) override { age_ = 0; }
+  void onPointerDown(const PointerEvent&) override { held_ = true; }
+  void onPointerUp(const PointerEvent&) override {
+    held_ = false;
+    age_ = 0;
+  }
   void lateUpdate() override;
 
   ObjRef first, second;  // what tries to move
-  Vec3 push{-0.12f, 0, 0};  // world units of the furthest jerk
+  Vec3 push{-0.2f, 0, 0};  // world units of the push
 
-  static constexpr float kDuration = 0.45f;
+  // Seconds to reach the push, and to settle back after the release.
+  static constexpr float kIn = 0.08f, kBack = 0.7f;
 
  private:
-  float age_ = -1;  // seconds into the bump; -1 when still
+  bool held_ = false;
+  float in_ = 0;    // 0 to 1: how far pushed
+  float age_ = -1;  // seconds since the release; -1 when still
 };
 
 }  // namespace pz

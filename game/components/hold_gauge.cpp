@@ -28,9 +28,10 @@ void HoldGauge::lateUpdate() {
   const float f = progress();
   const bool pressed = t->press == 1 && t->wakeup != 1;
   if (blip > 0) {
-    if (pressed && !was_pressed_) shown_ = std::max(shown_, blip);
-    if (!pressed) shown_ -= kDrain * time().unscaledDelta;
-    shown_ = std::max(shown_, f);
+    // A new press starts from the blip, not from what an earlier hold left draining: the
+    // count has started over, and the gauge must not claim more.
+    if (pressed && !was_pressed_) shown_ = std::max(blip, f);
+    shown_ = std::max(shown_ - kDrain * time().unscaledDelta, f);
     if (Object* self = gameObject().get()) self->drawnScale = pressed ? kSink : 1;
   } else {
     shown_ = f;

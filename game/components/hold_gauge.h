@@ -6,7 +6,7 @@
 // (the puppy's hearts) show one by one as the hold gets on, and go once it latches, when the
 // level's own payoff takes over.
 // With `blip` set, a press that is let go early still answers: the button sinks in while
-// pressed, the fill jumps to at least `blip` at once and drains away after the release, so a
+// pressed, the fill jumps to at least `blip` at once and drains down to the count, so a
 // quick tap reads as "keep me down" and latches nothing.
 #include "engine/core/component.h"
 #include "game/components/touch_objects.h"
@@ -27,8 +27,8 @@ class HoldGauge : public Component {
   ObjRef steps;  // child k of n shows from k / (n + 1) of the hold until the latch
   float blip = 0;  // 0 = the fill shows the count only
 
-  // Fill drained per second after an early release, when `blip` is set.
-  static constexpr float kDrain = 0.5f;
+  // Fill drained per second down to the count, when `blip` is set.
+  static constexpr float kDrain = 0.35f;
   // How far the pressed button sinks in, drawn only.
   static constexpr float kSink = 0.9f;
 
