@@ -26,6 +26,7 @@ void Balk::lateUpdate() {
   }
   for (ObjRef r : {first, second})
     if (Object* o = world().get(r)) o->drawnLift = {push.x * f, push.y * f, 0};
+  if (world().get(mark)) mark.setActive(held_);
 }
 
 namespace {
@@ -34,6 +35,7 @@ const bool registered = [] {
       .base<Component>()
       .field("first", &Balk::first)
       .field("second", &Balk::second)
+      .field("mark", &Balk::mark)
       .field("push", &Balk::push)
       .add();
   return true;

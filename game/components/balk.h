@@ -3,7 +3,7 @@
 // cannot turn that way, the fort wall is behind them). While the finger is down `first` and
 // `second` are pushed toward `push` and stay there; let go, they spring back with a wobble.
 // Drawn only (Object::drawnLift): nothing moves for the level, no clip plays, and the press
-// counts for nothing.
+// counts for nothing. `mark` shows while they are pushed, until they start back.
 #include "engine/core/component.h"
 
 namespace pz {
@@ -19,6 +19,7 @@ class Balk : public Component {
   void lateUpdate() override;
 
   ObjRef first, second;  // what tries to move
+  ObjRef mark;           // the bump's mark where they hit, shown while pushed; may be unset
   Vec3 push{-0.2f, 0, 0};  // world units of the push
 
   // Seconds to reach the push, and to settle back after the release.

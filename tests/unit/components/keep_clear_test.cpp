@@ -45,8 +45,9 @@ class BalkTest : public ComponentTest {};
 TEST_F(BalkTest, PushedWhileHeldBackAtRestAfterAndNothingMovedForReal) {
   load(R"({"id": "button", "name": "Button", "components": [
              {"class": "Body", "type": "static", "size": [2, 2]},
-             {"class": "Balk", "first": "#a", "second": "#b", "push": [-0.2, 0, 0]}]},
-          {"id": "a", "name": "A", "pos": [3, 1]}, {"id": "b", "name": "B", "pos": [-3, 2]})");
+             {"class": "Balk", "first": "#a", "second": "#b", "mark": "#mark", "push": [-0.2, 0, 0]}]},
+          {"id": "a", "name": "A", "pos": [3, 1]}, {"id": "b", "name": "B", "pos": [-3, 2]},
+          {"id": "mark", "name": "Mark", "active": false})");
   fingers({screenOf(obj("Button"))});
   frames(20);
   for (const char* n : {"A", "B"}) {
@@ -54,8 +55,10 @@ TEST_F(BalkTest, PushedWhileHeldBackAtRestAfterAndNothingMovedForReal) {
     EXPECT_NEAR(obj(n).get()->drawnLift.y, 0, 1e-4);
   }
   EXPECT_NEAR(obj("A").worldPosition().x, 3, 1e-4) << "drawn only";
+  EXPECT_TRUE(obj("Mark").activeSelf()) << "the bump shows while pushed";
   fingers({});
   frames(6);
+  EXPECT_FALSE(obj("Mark").activeSelf()) << "gone once they start back";
   EXPECT_GT(std::abs(obj("A").get()->drawnLift.x), 1e-3f) << "still springing back";
   wait(Balk::kBack + 0.1);
   for (const char* n : {"A", "B"}) EXPECT_EQ(obj(n).get()->drawnLift.x, 0) << n << " at rest";
