@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/parts/visuals.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 
 namespace pz {
@@ -25,18 +26,30 @@ void HoldGauge::lateUpdate() {
   if (!t) return;
   if (world().get(busy)) busy.setActive(t->press == 1 && t->wakeup != 1);
   const float f = progress();
+  const bool pressed = t->press == 1 && t->wakeup != 1;
+  if (blip > 0) {
+    // A new press starts from the blip, not from what an earlier hold left draining: the
+    // count has started over, and the gauge must not claim more.
+    if (pressed && !was_pressed_) shown_ = std::max(blip, f);
+    shown_ = std::max(shown_ - kDrain * time().unscaledDelta, f);
+    if (Object* self = gameObject().get()) self->drawnScale = pressed ? kSink : 1;
+  } else {
+    shown_ = f;
+  }
+  was_pressed_ = pressed;
   if (const Object* o = world().get(steps)) {
     const auto& marks = o->children();
     for (size_t k = 0; k < marks.size(); ++k)
       marks[k].setActive(t->wakeup != 1 && f * (marks.size() + 1) >= k + 1);
   }
   if (!world().get(fill)) return;
-  fill.setActive(f > 0);
-  if (f <= 0) return;
+  const float g = shown_;
+  fill.setActive(g > 0);
+  if (g <= 0) return;
   float height = 0;
   if (const Panel* p = fill.component<Panel>()) height = p->size.y * fullScale_.y;
-  fill.setScale({fullScale_.x, fullScale_.y * f, fullScale_.z});
-  fill.setPosition({fullPos_.x, fullPos_.y - (1 - f) * height / 2, fullPos_.z});
+  fill.setScale({fullScale_.x, fullScale_.y * g, fullScale_.z});
+  fill.setPosition({fullPos_.x, fullPos_.y - (1 - g) * height / 2, fullPos_.z});
 }
 
 namespace {
@@ -47,6 +60,7 @@ const bool registered = [] {
       .field("fill", &HoldGauge::fill)
       .field("busy", &HoldGauge::busy)
       .field("steps", &HoldGauge::steps)
+      .field("blip", &HoldGauge::blip)
       .add();
   return true;
 }();

@@ -168,6 +168,35 @@ TEST_F(HoldGaugeTest, FillsWithTheHoldAndEmptiesWhenLetGoEarly) {
   EXPECT_FALSE(obj("Fill").activeSelf()) << "the count started over";
 }
 
+// With a blip, a quick tap answers without latching: the button sinks while pressed, the fill
+// jumps to the blip and drains down to the count; a new press starts from the blip again,
+// not from what an earlier hold left draining.
+TEST_F(HoldGaugeTest, ABlipAnswersATapAndDrainsDownToTheCount) {
+  comp<HoldGauge>("Button", "HoldGauge")->blip = 0.3f;
+  const float drain = HoldGauge::kDrain;
+  press();
+  EXPECT_FLOAT_EQ(obj("Button").get()->drawnScale, HoldGauge::kSink);
+  expectFill(0.3f);
+  release();
+  EXPECT_FLOAT_EQ(obj("Button").get()->drawnScale, 1);
+  EXPECT_EQ(hold_->timer, 0);
+  expectFill(0.3f);
+  frame(0.5f);
+  expectFill(0.3f - 0.5f * drain);
+  frame(0.5f);
+  EXPECT_FALSE(obj("Fill").activeSelf()) << "drained empty";
+  EXPECT_EQ(hold_->wakeup, 0);
+
+  press();
+  steps(140);
+  expectFill(140.f / TouchObjects::kWakeSteps);
+  release();
+  frame(0.5f);
+  expectFill(140.f / TouchObjects::kWakeSteps - 0.5f * drain);
+  press();
+  expectFill(0.3f);
+}
+
 TEST_F(HoldGaugeTest, FullAtTheLatchAndStaysFull) {
   press();
   steps(TouchObjects::kWakeSteps);
