@@ -1,6 +1,7 @@
 // Pinch zoom: 0.01 of scale per pixel of change in the two fingers' distance, from 0.5 on
 // the first pinch frame, held between the class's limits (tested on x, in double precision).
 #include "game/components/pinch_zoom.h"
+#include "game/components/zoom_glass.h"
 #include "game/core/keys.h"
 #include "tests/unit/components/component_fixture.h"
 
@@ -143,6 +144,50 @@ TEST_F(ComponentTest, CompletingZoomOutsideTheRootDoesNotLoad) {
     {"id": "zoom", "name": "Zoom", "components": [{"class": "scale1", "image1": "#root", "sc": "#level"}]})");
   EXPECT_NE(error.find("must lie inside the booster bar or the root"), std::string::npos) << error;
 }
+
+// A magnifier tapped spreads the stand-in fingers: the same zoom reaches its upper limit and
+// acts there as a pinch would, from a fresh picture or one already part zoomed.
+struct GlassCase {
+  std::string name;
+  std::string cls;           // scale or scale2
+  std::vector<Pinch> first;  // pinched before the tap
+  float limit;               // the zoom's upper limit
+  int b75;
+};
+void PrintTo(const GlassCase& c, std::ostream* os) { *os << c.name; }
+
+class GlassTest : public ZoomTest, public ::testing::WithParamInterface<GlassCase> {};
+
+TEST_P(GlassTest, OneTapZoomsToTheLimit) {
+  const GlassCase& c = GetParam();
+  load(R"({"id": "pic", "name": "Pic"},
+          {"id": "flags", "name": "Flags", "components": [{"class": "CheckUpdate10"}]},
+          {"id": "zoom", "name": "Zoom", "components": [{"class": ")" + c.cls + R"(", "image1": "#pic")" +
+       (c.b75 ? R"(, "sc": "#flags")" : "") + R"(}]},
+          {"id": "glass", "name": "Glass", "pos": [1, 2], "components": [
+             {"class": "Image", "size": [0.6, 0.6], "raycast": true},
+             {"class": "ZoomGlass", "picture": "#zoom"}]})");
+  for (Pinch p : c.first) pinch(p);
+  ASSERT_EQ(comp<FlagHolder>("Flags", "CheckUpdate10")->flags[0], 0);
+  const int before = clicks();
+  fingers({screenOf(obj("Glass"))});
+  frame();
+  fingers({});
+  frame();
+  EXPECT_EQ(clicks(), before + 1) << "it answers like a button";
+  frames(ZoomGlass::kFrames + 4);
+  EXPECT_GE(zoomOf("Pic"), c.limit);
+  EXPECT_LT(zoomOf("Pic"), c.limit + 0.1f) << "no further than a pinch could";
+  EXPECT_EQ(comp<FlagHolder>("Flags", "CheckUpdate10")->flags[0], c.b75);
+  EXPECT_FALSE(input().standInPinching()) << "the fingers lift";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, GlassTest,
+    ::testing::Values(GlassCase{"FlagFresh", "scale2", {}, 2.0f, 1},
+                      GlassCase{"FlagPartZoomed", "scale2", {{25, 3}}, 2.0f, 1},
+                      GlassCase{"StopFresh", "scale", {}, 1.2f, 0}),
+    [](const auto& i) { return i.param.name; });
 
 TEST_F(ComponentTest, FlagZoomNeedsTheHolderWithB75) {
   std::string error = loadError(R"(
