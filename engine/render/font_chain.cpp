@@ -159,7 +159,6 @@ void FontChain::setLanguage(std::string_view code) {
   orderFaces();
   breakers_ = std::make_unique<BreakRules>(language_);
   textures_.clear();
-  forgetMeasures();
 }
 
 std::vector<std::string> FontChain::awaited() const {
@@ -180,7 +179,6 @@ void FontChain::arrived() {
   }
   waiting_ = !awaited().empty();
   if (!changed) return;
-  forgetMeasures();
   textures_.clear();
   reported_missing_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -17,7 +18,7 @@ void Balk::lateUpdate() {
   } else if (age_ >= 0) {
     age_ += dt;
     // Back past the rest and in again, dying away: a spring, not a turn.
-    constexpr float kPi = 3.14159265f;
+    constexpr float kPi = std::numbers::pi_v<float>;
     const float u = age_ / kBack;
     f = u >= 1 ? 0 : in_ * std::exp(-4 * u) * std::cos(3 * kPi * u);
     if (u >= 1) age_ = -1, in_ = 0;

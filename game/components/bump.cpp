@@ -1,6 +1,7 @@
 #include "game/components/bump.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -35,7 +36,7 @@ void Bump::lateUpdate() {
     self->drawnLift = {};
     return;
   }
-  constexpr float kPi = 3.14159265f, kHit = 0.15f;
+  constexpr float kPi = std::numbers::pi_v<float>, kHit = 0.15f;
   float along, across = 0;
   if (u < kHit) {
     along = kNudge * std::sin(kPi / 2 * u / kHit);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/input.h"
 #include "engine/core/parts/visuals.h"
@@ -54,6 +55,7 @@ void TapWiggle::press(Vec2 screen) {
 void TapWiggle::update(ObjRef self, bool held, Vec2 pointer, float dt) {
   Object* o = self.get();
   if (!o) return;
+  const bool was_playing = age_ >= 0;
   if (held) {
     const Vec2 d = pointer - pressed_at_;
     travel_ = std::max(travel_, std::sqrt(d.x * d.x + d.y * d.y));
@@ -66,12 +68,15 @@ void TapWiggle::update(ObjRef self, bool held, Vec2 pointer, float dt) {
   was_held_ = held;
   if (age_ < 0 || age_ >= kDuration) {
     age_ = -1;
-    o->drawnScale = 1;
-    o->drawnLift = {};
+    // Only a hop that played is undone: other drawn-only cues on the piece keep theirs.
+    if (was_playing) {
+      o->drawnScale = 1;
+      o->drawnLift = {};
+    }
     return;
   }
   // Up and down in the first 60 %, a little bigger while in the air; then a squash on landing.
-  constexpr float kPi = 3.14159265f, kAir = 0.6f;
+  constexpr float kPi = std::numbers::pi_v<float>, kAir = 0.6f;
   const float u = age_ / kDuration;
   if (u < kAir) {
     const float a = std::sin(kPi * u / kAir);

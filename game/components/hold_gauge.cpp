@@ -24,9 +24,9 @@ float HoldGauge::progress() const {
 void HoldGauge::lateUpdate() {
   const TouchObjects* t = hold.get();
   if (!t) return;
-  if (world().get(busy)) busy.setActive(t->press == 1 && t->wakeup != 1);
-  const float f = progress();
   const bool pressed = t->press == 1 && t->wakeup != 1;
+  if (world().get(busy)) busy.setActive(pressed);
+  const float f = progress();
   if (blip > 0) {
     // A new press starts from the blip, not from what an earlier hold left draining: the
     // count has started over, and the gauge must not claim more.

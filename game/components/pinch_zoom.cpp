@@ -71,7 +71,7 @@ void PinchZoom::update() {
   const Touch& t1 = input().touches()[1];
   float before = ((t0.position - t0.delta) - (t1.position - t1.delta)).length();
   float now = (t0.position - t1.position).length();
-  float d = (before - now) / 100.f;  // below 0 when the fingers part: zoom in
+  float d = (before - now) / PinchZoom::kPixelsPerZoom;  // below 0 when the fingers part: zoom in
 
   if (zoom_.x <= 0.5f) zoom_.x = 0.5f;
   if (zoom_.y <= 0.5f) zoom_.y = 0.5f;

@@ -37,6 +37,8 @@ class PinchZoom : public Component {
   const ZoomRow& row() const;
   // The current zoom; (0, 0, 0) until the first pinch.
   Vec3 zoom() const { return zoom_; }
+  // Pixels the fingers spread for each step of zoom (0.01 a pixel).
+  static constexpr float kPixelsPerZoom = 100.f;
 
   ObjRef image1;                // the picture whose local scale changes
   CRef<ZoomCompletable> level;  // scale1: sc, the level completed by zooming in

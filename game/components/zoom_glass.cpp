@@ -22,7 +22,7 @@ void ZoomGlass::onPointerClick(const PointerEvent& e) {
   // The zoom starts from 0.5 at the first pinch frame, and only acts at its limit on a frame
   // that finds it there still spreading: two frames' spread to spare.
   const float from = std::max(z->zoom().x, 0.5f);
-  const float need = std::max(0.f, float(z->row().maxZoom) - from) * 100 + 1;
+  const float need = std::max(0.f, float(z->row().maxZoom) - from) * PinchZoom::kPixelsPerZoom + 1;
   in.standInPinch(e.screen, need * kFrames / (kFrames - 2), kFrames);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "engine/core/world.h"
@@ -29,7 +28,6 @@ struct ParsedTable {
   std::vector<TableError> errors;
 };
 
-std::mutex g_parsed_lock;
 std::shared_ptr<const ParsedTable> g_parsed;  // the last one made
 
 bool readWhole(const std::string& path, std::string& out) {
@@ -42,14 +40,10 @@ bool readWhole(const std::string& path, std::string& out) {
 }
 
 std::shared_ptr<const ParsedTable> parsedFrom(std::string text) {
-  {
-    std::lock_guard<std::mutex> lock(g_parsed_lock);
-    if (g_parsed && g_parsed->text == text) return g_parsed;
-  }
+  if (g_parsed && g_parsed->text == text) return g_parsed;
   auto made = std::make_shared<ParsedTable>();
   made->table = std::make_shared<const LanguageTable>(LanguageTable::parse(text, made->errors));
   made->text = std::move(text);
-  std::lock_guard<std::mutex> lock(g_parsed_lock);
   g_parsed = made;
   return made;
 }

@@ -1,18 +1,13 @@
 #include "game/levels/forms/drop_level.h"
 
-#include "engine/core/input.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "game/levels/forms/follow_pointer.h"
 
 namespace pz {
 
 void DropLevel::update() {
   Level::update();
   const DropLevelRow& r = dropRow();
-  if (r.drags && mouse_down_) followPointer(*this);
-  if (r.drags && index >= 1)
-    wiggle_.update(gameObject(), mouse_down_, input().pointerPosition(), time().unscaledDelta);
+  finger_.update(*this, r.drags, index >= 1);
   if (solved == 1 && !r.solvedField.empty()) b1.setPosition(r.snap);
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/components/drag_object.h"
+#include "game/levels/forms/follow_pointer.h"
 #include "game/levels/forms/form.h"
 
 namespace pz {
@@ -32,11 +32,8 @@ class DropLevel : public Level {
  public:
   // Follows the finger while held; holds b1 in its slot once solved.
   void update() override;
-  void onPointerDown(const PointerEvent& e) override {
-    mouse_down_ = true;
-    wiggle_.press(e.screen);
-  }
-  void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
+  void onPointerDown(const PointerEvent& e) override { finger_.press(e.screen); }
+  void onPointerUp(const PointerEvent&) override { finger_.release(); }
   // The trap button.
   void trapPressed() { wrong(); }
   // Judges a contact of the piece this copy sits on.
@@ -68,8 +65,7 @@ class DropLevel : public Level {
 
  private:
   std::array<ObjRef, 4> objects_{};  // the row's show, hide and kept objects, in that order
-  bool mouse_down_ = false;          // MouseDown
-  TapWiggle wiggle_;  // the piece's answer to a tap, where the script drags its own object
+  SelfDrag finger_;
 };
 
 }  // namespace pz

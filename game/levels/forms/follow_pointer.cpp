@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "game/components/pointer_ray.h"
 
 namespace pz {
@@ -12,6 +13,12 @@ void followPointer(const Component& c) {
   Vec3 now = self.worldPosition();
   self.setWorldPosition(
       {ray.origin.x + 0.5f * ray.direction.x, ray.origin.y + 0.5f * ray.direction.y, now.z});
+}
+
+void SelfDrag::update(const Component& c, bool drags, bool hops) {
+  if (!drags) return;
+  if (held_) followPointer(c);
+  if (hops) wiggle_.update(c.gameObject(), held_, c.input().pointerPosition(), c.time().unscaledDelta);
 }
 
 }  // namespace pz

@@ -1,11 +1,8 @@
 #include "game/levels/forms/pieces_level.h"
 
-#include "engine/core/input.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "game/components/completion_scope.h"
-#include "game/levels/forms/follow_pointer.h"
 
 namespace pz {
 
@@ -18,9 +15,7 @@ int PiecesLevel::flagFor(const std::string& tag) const {
 void PiecesLevel::update() {
   Level::update();
   const PiecesLevelRow& r = piecesRow();
-  if (r.drags && mouse_down_) followPointer(*this);
-  if (r.drags && index >= 1)
-    wiggle_.update(gameObject(), mouse_down_, input().pointerPosition(), time().unscaledDelta);
+  finger_.update(*this, r.drags, index >= 1);
   FlagHolder* h = sc.get();
   if (!h) return;
   for (size_t i = 0; i < r.slotted.size(); ++i)

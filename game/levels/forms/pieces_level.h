@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "game/components/drag_object.h"
 #include "game/core/contact_flags.h"
+#include "game/levels/forms/follow_pointer.h"
 #include "game/levels/forms/form.h"
 
 namespace pz {
@@ -36,11 +36,8 @@ class PiecesLevel : public Level {
  public:
   // Follows the finger while held, then holds every placed piece in its slot.
   void update() override;
-  void onPointerDown(const PointerEvent& e) override {
-    mouse_down_ = true;
-    wiggle_.press(e.screen);
-  }
-  void onPointerUp(const PointerEvent&) override { mouse_down_ = false; }
+  void onPointerDown(const PointerEvent& e) override { finger_.press(e.screen); }
+  void onPointerUp(const PointerEvent&) override { finger_.release(); }
   // Raises this piece's flag on its own target; any contact then checks all of them.
   void onTriggerEnter(ObjRef other) override;
   // Lowers the flag again when the piece leaves its target, where the row says so.
@@ -72,8 +69,7 @@ class PiecesLevel : public Level {
   std::array<int, 4> declared_{};
   std::array<ObjRef, 4> unused_{};
   float speed_ = 0.1f;
-  bool mouse_down_ = false;  // MouseDown
-  TapWiggle wiggle_;  // the piece's answer to a tap, where the script drags its own object
+  SelfDrag finger_;
 };
 
 }  // namespace pz
